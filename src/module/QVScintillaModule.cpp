@@ -69,9 +69,12 @@ std::weak_ptr<void> QVScintillaModule::lifetime() {
 }
 
 intptr_t QVScintillaModule::sendCounted(unsigned message, uintptr_t wParam, intptr_t lParam) {
-    // A depth that stayed up would hide every later edit of the user's from the controller.
-    const QV::FaultSafeDefer leave{[this] { --sendDepth; }};
     ++sendDepth;
+    // A depth that stayed up would hide every later edit of the user's from the controller. Made only now, so that
+    // a module that cannot be written is not written again by the repair.
+    const QV::FaultSafeDefer leave{[this] {
+        if (sendDepth > 0) --sendDepth;
+    }};
     return sendMessage(message, wParam, lParam);
 }
 
