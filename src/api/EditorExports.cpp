@@ -61,19 +61,20 @@ void qv_callbackHandlerDestroy(QVCallbackHandler_Win* handler) {
 
 void qv_controllerSetAutoCompleteHandler(QVController* controller, QVCallbackHandler_Win* handler) {
     guarded(Export::controllerSetAutoCompleteHandler, required(controller), [&] {
-        controller->autoComplete().setHandler(handler);
-        controller->setKR5UIListener(handler);
+        QVCallbackHandler_Win* checked = ofKindOrNull(handler);
+        controller->autoComplete().setHandler(checked);
+        controller->setKR5UIListener(checked);
     });
 }
 
 void qv_controllerSetDebuggingHandler(QVController* controller, QVCallbackHandler_Win* handler) {
     guarded(Export::controllerSetDebuggingHandler, required(controller),
-            [&] { controller->setDebuggingHandler(handler); });
+            [&] { controller->setDebuggingHandler(ofKindOrNull(handler)); });
 }
 
 void qv_controllerSetTextChangeListener(QVController* controller, QVCallbackHandler_Win* handler) {
     guarded(Export::controllerSetTextChangeListener, required(controller),
-            [&] { controller->setTextChangeListener(handler); });
+            [&] { controller->setTextChangeListener(ofKindOrNull(handler)); });
 }
 
 void qv_moduleHandleNotification(IQVModule* module, const QVNotification* notification) {

@@ -1,0 +1,44 @@
+#include "api/Handles.h"
+
+#include "controller/QVController.h"
+#include "controller/host/QVCallbackHandler_Win.h"
+#include "controller/words/QVkeywordPreparator.h"
+#include "module/QVSciModuleState.h"
+#include "module/QVScintillaModule_WIN.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+namespace {
+
+/// `typeid` only reads the object and the type records it points to, where a `dynamic_cast` would call into them.
+template <class Expected, class Handle>
+void expectKind(const Handle& handle, const char* message) {
+    if (typeid(handle) != typeid(Expected)) throw std::invalid_argument(message);
+}
+
+} // namespace
+
+void checkKind(const IQVModule* module) {
+    expectKind<QVScintillaModule_WIN>(*module, "The module handle is not a module.");
+}
+
+void checkKind(const QVController* controller) {
+    expectKind<QVController>(*controller, "The controller handle is not a controller.");
+}
+
+void checkKind(const QVCallbackHandler_Win* handler) {
+    expectKind<QVCallbackHandler_Win>(*handler, "The callback handler is not a callback handler.");
+}
+
+void checkKind(const QVModuleState* state) {
+    expectKind<QVSciModuleState>(*state, "The state handle is not a saved state.");
+}
+
+void checkKind(const QVFile* file) {
+    if (!QV::isFileHandle(*file)) throw std::invalid_argument("The file handle is not a file load or save.");
+}
+
+void checkKind(const IQVKeywordPreparator* preparator) {
+    expectKind<QVkeywordPreparator>(*preparator, "The word list handle is not a word list.");
+}
