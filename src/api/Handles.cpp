@@ -28,7 +28,9 @@ void checkKind(const QVController* controller) {
 }
 
 void checkKind(const QVCallbackHandler_Win* handler) {
-    expectKind<QVCallbackHandler_Win>(*handler, "The callback handler is not a callback handler.");
+    // Through a base, because of a final class `typeid` would not look at the object.
+    expectKind<QVCallbackHandler_Win>(static_cast<const IQVAutoCompleteHandler&>(*handler),
+                                      "The callback handler is not a callback handler.");
 }
 
 void checkKind(const QVModuleState* state) {
