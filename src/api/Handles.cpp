@@ -1,23 +1,14 @@
 #include "api/Handles.h"
 
+#include "api/Lists.h"
 #include "controller/QVController.h"
 #include "controller/host/QVCallbackHandler_Win.h"
 #include "controller/words/QVkeywordPreparator.h"
 #include "module/QVSciModuleState.h"
 #include "module/QVScintillaModule_WIN.h"
+#include "platform/LineDiff.h"
 
-#include <stdexcept>
-#include <typeinfo>
-
-namespace {
-
-/// `typeid` only reads the object and the type records it points to, where a `dynamic_cast` would call into them.
-template <class Expected, class Handle>
-void expectKind(const Handle& handle, const char* message) {
-    if (typeid(handle) != typeid(Expected)) throw std::invalid_argument(message);
-}
-
-} // namespace
+using QV::expectKind;
 
 void checkKind(const IQVModule* module) {
     expectKind<QVScintillaModule_WIN>(*module, "The module handle is not a module.");
@@ -43,4 +34,12 @@ void checkKind(const QVFile* file) {
 
 void checkKind(const IQVKeywordPreparator* preparator) {
     expectKind<QVkeywordPreparator>(*preparator, "The word list handle is not a word list.");
+}
+
+void checkKind(const QVRangeList* list) {
+    expectKind<QVRangeList>(*list, "The range list handle is not a range list.");
+}
+
+void checkKind(const QVLineDiff* diff) {
+    expectKind<QVLineDiff>(*diff, "The line diff handle is not a line diff.");
 }

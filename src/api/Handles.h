@@ -2,6 +2,9 @@
 
 #include "qv/types.h"
 
+#include <stdexcept>
+#include <typeinfo>
+
 // A handle is tested for its kind before anything else touches it. Through a handle of another kind, a call would run
 // another class's code on the object, with any result down to a recursion that no frame survives. Each of these
 // throws when the object behind the handle is not of the kind that the handle claims; one that points nowhere faults,
@@ -12,6 +15,20 @@ void checkKind(const QVCallbackHandler_Win* handler);
 void checkKind(const QVModuleState* state);
 void checkKind(const QVFile* file);
 void checkKind(const IQVKeywordPreparator* preparator);
+void checkKind(const QVRangeList* list);
+void checkKind(const QVRangeStyleList* list);
+void checkKind(const QVColorMap* map);
+void checkKind(const QVLineDiff* diff);
+
+namespace QV {
+
+/// `typeid` only reads the object and the type records it points to, where a `dynamic_cast` would call into them.
+template <class Expected, class Handle>
+void expectKind(const Handle& handle, const char* message) {
+    if (typeid(handle) != typeid(Expected)) throw std::invalid_argument(message);
+}
+
+} // namespace QV
 
 template <class Pointee>
 void checkKind(const Pointee* /*pointer*/) {}

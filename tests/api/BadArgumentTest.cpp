@@ -44,6 +44,8 @@ TEST_F(BadArgument, AHandleOfAnotherKindIsReported) {
     auto* moduleAsController = reinterpret_cast<QVController*>(other.module);
     auto* handlerAsController = reinterpret_cast<QVController*>(other.handler);
     QVRangeList* list = qv_rangeListCreate();
+    char* freedText = qv_controllerQualifierPart(editor, 1);
+    qv_memoryFree(freedText);
     const struct {
         std::function<void()> call;
         const char* code;
@@ -64,6 +66,12 @@ TEST_F(BadArgument, AHandleOfAnotherKindIsReported) {
          "QV13696478"},
         {[&] { qv_taskRun(other.controller); }, "QV36566890"},
         {[&] { qv_taskRun(list); }, "QV36566890"},
+        {[&] { qv_rangeListAppend(reinterpret_cast<QVRangeList*>(other.controller), 1, 2); }, "QV32035639"},
+        {[&] { qv_colorMapSet(reinterpret_cast<QVColorMap*>(list), "key", 1, 2, 3, 4); }, "QV66528468"},
+        {[&] { qv_rangeStyleListAppend(reinterpret_cast<QVRangeStyleList*>(list), 1, 2, 3, true); }, "QV75081226"},
+        {[&] { qv_lineDiffCount(reinterpret_cast<QVLineDiff*>(list)); }, "QV73622453"},
+        {[&] { qv_memoryFree(list); }, "QV71350299"},
+        {[&] { qv_memoryFree(freedText); }, "QV71350299"},
     };
     for (const auto& [call, code] : cases) {
         call();
