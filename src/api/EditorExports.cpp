@@ -28,10 +28,9 @@ void* controlObjectOf(HWND window) {
     constexpr std::wstring_view controlClass = QV_WINDOW_CLASS;
     std::array<wchar_t, controlClass.size() + 2> className{};
     DWORD process = 0;
-    const bool isControl = IsWindow(window) && GetWindowThreadProcessId(window, &process) != 0 &&
-                           process == GetCurrentProcessId() &&
-                           GetClassNameW(window, className.data(), className.size()) != 0 &&
-                           className.data() == controlClass;
+    const bool isControl =
+        IsWindow(window) && GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId() &&
+        GetClassNameW(window, className.data(), className.size()) != 0 && className.data() == controlClass;
     void* control = isControl ? reinterpret_cast<void*>(GetWindowLongPtrW(window, 0)) : nullptr;
     if (!control) throw std::invalid_argument("The window is not an editing control of this library.");
     return control;

@@ -7,8 +7,7 @@
 struct QVRangeStyleList : QV::HandleKind, std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
 
 void checkKind(const QVRangeStyleList* list) {
-    QV::expectKind<QVRangeStyleList>(*list,
-                                     "The range style list handle is not a range style list.");
+    QV::expectKind<QVRangeStyleList>(*list, "The range style list handle is not a range style list.");
 }
 
 QVRangeStyleList* qv_rangeStyleListCreate() {

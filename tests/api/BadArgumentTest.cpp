@@ -10,8 +10,8 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -58,12 +58,13 @@ TEST_F(BadArgument, AHandleOfAnotherKindIsReported) {
         {[&] { qv_controllerSetText(moduleAsController, "a", 1); }, "QV22715225"},
         {[&] { qv_controllerSetText(handlerAsController, "a", 1); }, "QV22715225"},
         {[&] { qv_controllerGetTextLength(reinterpret_cast<QVController*>(list)); }, "QV48688571"},
-        {[&] { qv_controllerSetTextChangeListener(editor, reinterpret_cast<QVCallbackHandler_Win*>(other.controller)); },
+        {[&] {
+             qv_controllerSetTextChangeListener(editor, reinterpret_cast<QVCallbackHandler_Win*>(other.controller));
+         },
          "QV65129671"},
         {[&] { qv_controllerRestoreState(editor, reinterpret_cast<QVModuleState*>(other.controller)); }, "QV69990402"},
         {[&] { qv_fileSaverFinish(editor, reinterpret_cast<QVFile*>(other.controller)); }, "QV89345337"},
-        {[&] { qv_keywordPreparatorDestroy(reinterpret_cast<IQVKeywordPreparator*>(other.controller)); },
-         "QV13696478"},
+        {[&] { qv_keywordPreparatorDestroy(reinterpret_cast<IQVKeywordPreparator*>(other.controller)); }, "QV13696478"},
         {[&] { qv_taskRun(other.controller); }, "QV36566890"},
         {[&] { qv_taskRun(list); }, "QV36566890"},
         {[&] { qv_rangeListAppend(reinterpret_cast<QVRangeList*>(other.controller), 1, 2); }, "QV32035639"},
@@ -101,8 +102,7 @@ public:
     using DirectFunction = intptr_t (*)(void*, unsigned, uintptr_t, intptr_t);
 
     ModuleCopy(const HostedEditor& editor, DirectFunction direct)
-        : size(_msize(editor.module)),
-          pages(VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {
+        : size(_msize(editor.module)), pages(VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {
         std::memcpy(pages, editor.module, size);
         const auto real = static_cast<uintptr_t>(editor.window.send(SCI_GETDIRECTFUNCTION));
         auto* words = static_cast<uintptr_t*>(pages);
@@ -147,7 +147,8 @@ TEST_F(BadArgument, AFaultInsideARepairEndsOnlyThatRepair) {
 TEST_F(BadArgument, AWildSearchTextIsReported) {
     EXPECT_EQ(qv_controllerReplace(editor, wildPointer<char>(), "b", false, false, false, true, false, false), -1);
     EXPECT_EQ(qv_controllerReplace(editor, "a", wildPointer<char>(), false, false, false, true, false, false), -1);
-    EXPECT_THAT(takeReports(), ElementsAre(StartsWith("Unknown Internal Error (QV52717546SE)"), StartsWith("Unknown Internal Error (QV52717546SE)")));
+    EXPECT_THAT(takeReports(), ElementsAre(StartsWith("Unknown Internal Error (QV52717546SE)"),
+                                           StartsWith("Unknown Internal Error (QV52717546SE)")));
     EXPECT_EQ(qv_controllerReplace(editor, "", "b", false, false, false, true, false, false), 0);
     EXPECT_EQ(qv_controllerReplace(nullptr, wildPointer<char>(), "b", false, false, false, true, false, false), 0);
     EXPECT_THAT(takeReports(), testing::IsEmpty());
@@ -155,13 +156,14 @@ TEST_F(BadArgument, AWildSearchTextIsReported) {
 }
 
 TEST_F(BadArgument, AModuleIsMadeOnlyOverAnEditingControl) {
-    const HWND gone = CreateWindowExW(0, QV_WINDOW_CLASS, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const HWND gone =
+        CreateWindowExW(0, QV_WINDOW_CLASS, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     DestroyWindow(gone);
     const HWND button = CreateWindowExW(0, L"BUTTON", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     const HWND callTip =
         CreateWindowExW(0, QV_CALL_TIP_CLASS, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    for (void* window : {static_cast<void*>(wildPointer<char>()), static_cast<void*>(gone),
-                         static_cast<void*>(button), static_cast<void*>(callTip)}) {
+    for (void* window : {static_cast<void*>(wildPointer<char>()), static_cast<void*>(gone), static_cast<void*>(button),
+                         static_cast<void*>(callTip)}) {
         EXPECT_EQ(qv_moduleCreate(window), nullptr);
         EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("(QV61636674).\n\nThe window is not an editing control")));
     }

@@ -86,7 +86,7 @@ void HostileHost::makeMove() {
             {&Self::handInParseResult, 8}, {&Self::useIdentifier, 8},   {&Self::forgeNotification, 4},
             {&Self::makeUsable, 8},        {&Self::saveState, 1},       {&Self::loadFile, 1},
             {&Self::saveFile, 1},          {&Self::emptyUndoBuffer, 1}, {&Self::registerCallbacks, 1},
-            {&Self::replaceHandle, 1},     {&Self::undoOrRedo, 8},       {&Self::callWithBadArgument, 40},
+            {&Self::replaceHandle, 1},     {&Self::undoOrRedo, 8},      {&Self::callWithBadArgument, 40},
             {&Self::faultInCallbacks, 6}};
         std::vector<void (Self::*)()> list;
         for (const auto& [move, weight] : weights) list.insert(list.end(), weight, move);

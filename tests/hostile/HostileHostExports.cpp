@@ -63,9 +63,9 @@ constexpr bool isCheckedHandle =
 
 /// Handles that the library only reads. Those are not told apart, but a wrong one does no more than fault.
 template <class T>
-constexpr bool isReadHandle = isCheckedHandle<T> || std::is_same_v<T, QVCandidateList> ||
-                              std::is_same_v<T, QVCandidateEntryList> || std::is_same_v<T, QVMatchRangeList> ||
-                              std::is_same_v<T, void>;
+constexpr bool isReadHandle =
+    isCheckedHandle<T> || std::is_same_v<T, QVCandidateList> || std::is_same_v<T, QVCandidateEntryList> ||
+    std::is_same_v<T, QVMatchRangeList> || std::is_same_v<T, void>;
 
 /// Where a bad pointer can point: the last byte that may be read before a page that may not, and space where nothing
 /// is mapped at all.
@@ -149,8 +149,8 @@ public:
                         return;
                     }
                     value = bad<T>();
-                    mustReport = mustReport && (isCheckedHandle<Pointee<T>> ||
-                                                (std::is_same_v<Pointee<T>, void> && voidIsChecked));
+                    mustReport = mustReport &&
+                                 (isCheckedHandle<Pointee<T>> || (std::is_same_v<Pointee<T>, void> && voidIsChecked));
                 }
             };
             std::apply([&](auto&... each) { (spoil(each), ...); }, values);
@@ -309,7 +309,8 @@ void HostileHost::callAnyExport() {
 
 void HostileHost::callWithBadArgument() {
     static constexpr std::pair<std::string_view, bool (*)(HostileHost&)> exports[]{
-#define QV_EXPORT(name, ordinal, code) {#name, [](HostileHost& host) { return Arguments(host).callWithOneBad(qv_##name); }},
+#define QV_EXPORT(name, ordinal, code)                                                                                 \
+    {#name, [](HostileHost& host) { return Arguments(host).callWithOneBad(qv_##name); }},
 #include QV_EXPORT_TABLE
 #undef QV_EXPORT
     };

@@ -114,7 +114,8 @@ TEST(Reload, NamesTheFramesOfAFaultFromAnyPathAlsoWhenTheFileIsGone) {
     // The symbols are read once and kept: a report needs the file no longer.
     ASSERT_TRUE(MoveFileW(folder.library().c_str(), folder.moved().c_str()));
     fault();
-    EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr(" qv_rangeListCount\n"), HasSubstr(" qv_rangeListCount\n")));
+    EXPECT_THAT(std::exchange(reports, {}),
+                ElementsAre(HasSubstr(" qv_rangeListCount\n"), HasSubstr(" qv_rangeListCount\n")));
     qv.registerCallbacks(nullptr, nullptr, nullptr, nullptr);
 }
 
