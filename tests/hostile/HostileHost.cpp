@@ -232,7 +232,9 @@ void HostileHost::checkUndo() {
 
         int64_t steps = 0;
         for (; qv_controllerCanUndo(*editor); ++steps) qv_controllerUndo(*editor);
-        if (editor->text() != firstTexts.at(editor->window.send(SCI_GETDOCPOINTER))) {
+        const auto first = firstTexts.find(editor->window.send(SCI_GETDOCPOINTER));
+        if (first == firstTexts.end()) journal.fail("the document's first text is not known");
+        if (editor->text() != first->second) {
             journal.fail("undoing everything does not give the first text");
         }
         for (; steps > 0; --steps) qv_controllerRedo(*editor);
