@@ -41,7 +41,11 @@ HostileHost::HostileHost(Journal& journal, uint64_t seed)
         emptyUndoBuffer();
         editor->onEvent = [this](int code, void* record) { answer(code, record); };
         editor->window.onNotify = [this, forward = std::move(editor->window.onNotify)](SCNotification& notification) {
-            if (faultingCallbacks && this->journal.libraryOnTop && dice.oneIn(3)) faultHere();
+            if (faultingCallbacks && this->journal.libraryOnTop && this->journal.notificationFaultsLeft > 0 &&
+                dice.oneIn(3)) {
+                --this->journal.notificationFaultsLeft;
+                faultHere();
+            }
             forward(notification);
         };
         makeUsable();

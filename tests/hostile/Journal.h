@@ -62,7 +62,11 @@ public:
     int64_t calls = 0;
     int64_t badCalls = 0;   ///< Calls with an argument that is not what it claims to be.
     int64_t hostFaults = 0; ///< Faults in the host's own handlers.
-    int depth = 0;          ///< Of the moves that are made from inside another.
+    /// Wine counts the window procedures in progress on a thread and refuses every message once 64 are. A fault in
+    /// the host's notification handler unwinds through one that then never gives its count back, so a process can
+    /// afford only so many.
+    int notificationFaultsLeft = 20;
+    int depth = 0; ///< Of the moves that are made from inside another.
     /// While above 0, the host itself brings about machine faults and their reports, which are then no failure.
     int tolerated = 0;
     /// Whether the innermost of the host's own frames is a call of an export rather than a move of the user or the
