@@ -144,4 +144,38 @@ TEST_F(ErrorFrame, TakesEditsAgainAfterTheHostFaultsInsideAChange) {
     }
 }
 
+TEST_F(ErrorFrame, ForgetsAndHearsAgainAfterTheHostFaultsInsideAnUndo) {
+    const std::function<void(SCNotification&)> forward = editor.window.onNotify;
+    int attempts = 0;
+    const auto faultOnce = [&](const std::function<bool(const SCNotification&)>& when) {
+        editor.window.onNotify = [&, when, faulted = false](SCNotification& notification) mutable {
+            attempts += notification.nmhdr.code == SCN_MODIFYATTEMPTRO;
+            if (when(notification) && !std::exchange(faulted, true)) *wildPointer<volatile int>() = 1;
+            forward(notification);
+        };
+    };
+
+    // While the host heard of the undo, the history was not to be emptied; afterwards it is.
+    qv_controllerInsertText(editor, 0, "x");
+    faultOnce([](const SCNotification& notification) {
+        constexpr int undoneInsertion = SC_PERFORMED_UNDO | SC_MOD_DELETETEXT;
+        return notification.nmhdr.code == SCN_MODIFIED &&
+               (notification.modificationType & undoneInsertion) == undoneInsertion;
+    });
+    qv_controllerUndo(editor);
+    ASSERT_TRUE(qv_controllerCanRedo(editor));
+    qv_controllerEmptyUndoBuffer(editor);
+    EXPECT_FALSE(qv_controllerCanRedo(editor));
+
+    // A read-only editor tells the host of each attempt to change it, also after one whose report faulted.
+    qv_controllerInsertText(editor, 0, "x");
+    qv_controllerSetEditable(editor, false);
+    faultOnce([](const SCNotification& notification) { return notification.nmhdr.code == SCN_MODIFYATTEMPTRO; });
+    qv_controllerUndo(editor);
+    editor.window.type("y");
+    EXPECT_EQ(attempts, 2);
+    editor.window.onNotify = forward;
+    EXPECT_THAT(host.reports, ElementsAre(HasSubstr("SE)."), HasSubstr("SE).")));
+}
+
 } // namespace
