@@ -178,4 +178,24 @@ TEST_F(ErrorFrame, ForgetsAndHearsAgainAfterTheHostFaultsInsideAnUndo) {
     EXPECT_THAT(host.reports, ElementsAre(HasSubstr("SE)."), HasSubstr("SE).")));
 }
 
+TEST_F(ErrorFrame, ColoursAgainAfterTheHostFaultsWhileColouring) {
+    const std::function<void(SCNotification&)> forward = editor.window.onNotify;
+    editor.window.send(SCI_SETMODEVENTMASK, SC_MODEVENTMASKALL);
+    editor.window.onNotify = [&, faulted = false](SCNotification& notification) mutable {
+        const bool styled = (notification.modificationType & SC_MOD_CHANGESTYLE) != 0;
+        if (notification.nmhdr.code == SCN_MODIFIED && styled && !std::exchange(faulted, true)) {
+            *wildPointer<volatile int>() = 1;
+        }
+        forward(notification);
+    };
+    qv_controllerSetLanguage(editor, QV_LANGUAGE_POSTGRESQL);
+    editor.window.onNotify = forward;
+    ASSERT_THAT(host.reports, ElementsAre(HasSubstr("SE).")));
+
+    editor.setText("SELECT 1");
+    editor.window.send(SCI_COLOURISE, 0, -1);
+    EXPECT_NE(editor.window.send(SCI_GETSTYLEAT, 0), 0);
+    EXPECT_NE(editor.window.send(SCI_GETSTYLEAT, 0), editor.window.send(SCI_GETSTYLEAT, 7));
+}
+
 } // namespace
