@@ -5,8 +5,8 @@
 
 namespace {
 
-/// Texts of the kinds that users open, each as its authors would write it: neither of the two sample files of an
-/// editor nor a collection of every marker of its language.
+/// Short texts of the kinds that users open, written as their authors would write them, not from the markers that
+/// detection looks for.
 const struct Sample {
     const char* name;
     const char* text;
