@@ -306,6 +306,8 @@ private:
     void selectLexer(QVLanguage language, bool restyle);
     /// Installs the lexer of the lexer language as it was, or would have been, without range-based styles.
     void restoreLexer();
+    /// Has the lexer style the text as far as `position`, when it has not yet.
+    void styleUpTo(int64_t position);
 
     // Text, styles and selections
     bool isWithinText(QV::Range range);

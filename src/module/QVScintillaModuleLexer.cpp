@@ -9,6 +9,8 @@
 
 #include <Scintilla.h>
 
+#include <algorithm>
+
 namespace {
 
 /// Null for a language without a lexer.
@@ -112,10 +114,28 @@ void QVScintillaModule::setKeywords(int set, const std::string& words) {
 }
 
 QVLexType QVScintillaModule::getLexTypeAt(int64_t position) {
+    styleUpTo(position);
     // The formatter asks for every byte of the text. This message raises no notification, so it need not be counted.
     const auto style = static_cast<int>(sendMessage(SCI_GETSTYLEAT, static_cast<uintptr_t>(position), 0));
     return static_cast<QVLexType>(tokenKindsCarryLanguage(lexerLanguage) ? QV::Style::tokenKind(lexerLanguage, style)
                                                                          : style);
+}
+
+void QVScintillaModule::styleUpTo(int64_t position) {
+    // The control styles on paint, so text that was never shown, or was typed since, has no kinds yet.
+    if (position < 0 || position < sendMessage(SCI_GETENDSTYLED, 0, 0)) return;
+    const int64_t textLength = getTextLength();
+    // Without a lexer, the control would only ask its parent to style.
+    if (position >= textLength || sendMessage(SCI_GETLEXERLANGUAGE, 0, 0) == 0) return;
+
+    // A lexer starts at a line start. Within a long line each run at least doubles the styled part, so that asking
+    // byte by byte costs no more than styling the line once or twice.
+    const int64_t line = lineFromPosition(position);
+    const int64_t lineStart = positionFromLine(line);
+    const int64_t lineEnd = std::min(positionFromLine(line + 1), textLength);
+    constexpr int64_t shortestRun = 4096;
+    const int64_t end = std::min(lineEnd, position + 1 + std::max(shortestRun, position + 1 - lineStart));
+    colorize(positionFromLine(lineFromPosition(sendMessage(SCI_GETENDSTYLED, 0, 0))), end);
 }
 
 void QVScintillaModule::colorize(int64_t start, int64_t end) {
