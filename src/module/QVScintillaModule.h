@@ -349,6 +349,9 @@ private:
 
     /// How many sends are in progress. A notification that arrives during one comes from the module's own change.
     int sendDepth = 0;
+    /// The text before this position has been styled since the module last sent a message that may change the text
+    /// or its styles, or heard of a change: so that reading a token kind asks the control only for the style.
+    int64_t knownStyledEnd = 0;
     bool braceHighlight = true;
     bool syntaxColorEnabled = true;
     bool lineNumbersVisible = false;

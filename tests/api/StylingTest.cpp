@@ -32,8 +32,10 @@ TEST(TokenKinds, AreTheLexersBeforeTheTextIsPainted) {
 
     EXPECT_TRUE(qv_controllerIsInCommentOrString(editor, 22));
     EXPECT_FALSE(qv_controllerIsInCommentOrString(editor, 2));
-    // No further than the line asked about.
-    EXPECT_EQ(editor.window.send(SCI_GETENDSTYLED), editor.window.send(SCI_POSITIONFROMLINE, 1));
+    // Whole lines a little beyond the position, far from all of the text.
+    const sptr_t styledEnd = editor.window.send(SCI_GETENDSTYLED);
+    EXPECT_LE(styledEnd, 8192);
+    EXPECT_EQ(editor.window.send(SCI_POSITIONFROMLINE, editor.window.send(SCI_LINEFROMPOSITION, styledEnd)), styledEnd);
     EXPECT_TRUE(qv_controllerIsInCommentOrString(editor, 32));
     EXPECT_TRUE(qv_controllerIsInCommentOrString(editor, std::ssize(text) + 4));
 
