@@ -75,6 +75,7 @@ intptr_t QVScintillaModule::sendCounted(unsigned message, uintptr_t wParam, intp
     const QV::FaultSafeDefer leave{[this] {
         if (sendDepth > 0) --sendDepth;
     }};
+    knownStyledEnd = 0;
     return sendMessage(message, wParam, lParam);
 }
 
