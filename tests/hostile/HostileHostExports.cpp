@@ -36,7 +36,7 @@ private:
 };
 
 /// These make their editor read-only until another call, change which text is the first, or keep the host's pointer
-/// for later calls, also when an argument is bad in a way that the library cannot see.
+/// for later calls, when an argument is bad in a way that the library cannot see. They get bad handles only.
 bool spoilsTheRound(std::string_view name) {
     static const std::set<std::string_view> names{"registerCallbacks",
                                                   "controllerSetText",
@@ -125,43 +125,43 @@ public:
         }
     }
 
-    /// Calls with one pointer argument that is not what it claims to be, the rest drawn as usual. Returns whether
-    /// the library had to report the call.
+    /// Calls with one pointer argument that is not what it claims to be, or with `handlesOnly` one handle, the rest
+    /// drawn as usual. Returns whether the library had to report the call.
     template <class Result, class... Parameters>
-    bool callWithOneBad(Result (*function)(Parameters...)) {
+    bool callWithOneBad(Result (*function)(Parameters...), bool handlesOnly) {
+        const auto mayBeBad = [handlesOnly]<class T>(std::type_identity<T>) {
+            return isDataPointer<T> && (!handlesOnly || isCheckedHandle<Pointee<T>>);
+        };
+        const size_t pointers = (size_t{0} + ... + size_t{mayBeBad(std::type_identity<Parameters>{})});
+        if (pointers == 0) return false;
         std::tuple<Parameters...> values{draw<Parameters>()...};
-        constexpr size_t pointers = (size_t{0} + ... + size_t{isDataPointer<Parameters>});
-        if constexpr (pointers == 0) {
-            return false;
-        } else {
-            const auto* address = reinterpret_cast<const void*>(function);
-            // Of the exports that take a `void*`, these tell whether it is what they need.
-            const bool voidIsChecked = address == reinterpret_cast<const void*>(qv_taskRun) ||
-                                       address == reinterpret_cast<const void*>(qv_memoryFree) ||
-                                       address == reinterpret_cast<const void*>(qv_moduleCreate);
-            const size_t chosen = dice.below(pointers);
-            size_t index = 0;
-            bool mustReport = true;
-            const auto spoil = [&]<class T>(T& value) {
-                if constexpr (isDataPointer<T>) {
-                    if (index++ != chosen) {
-                        mustReport = mustReport && value != nullptr;
-                        return;
-                    }
-                    value = bad<T>();
-                    mustReport = mustReport &&
-                                 (isCheckedHandle<Pointee<T>> || (std::is_same_v<Pointee<T>, void> && voidIsChecked));
+        const auto* address = reinterpret_cast<const void*>(function);
+        // Of the exports that take a `void*`, these tell whether it is what they need.
+        const bool voidIsChecked = address == reinterpret_cast<const void*>(qv_taskRun) ||
+                                   address == reinterpret_cast<const void*>(qv_memoryFree) ||
+                                   address == reinterpret_cast<const void*>(qv_moduleCreate);
+        const size_t chosen = dice.below(pointers);
+        size_t index = 0;
+        bool mustReport = true;
+        const auto spoil = [&]<class T>(T& value) {
+            if constexpr (isDataPointer<T>) {
+                if (!mayBeBad(std::type_identity<T>{}) || index++ != chosen) {
+                    mustReport = mustReport && value != nullptr;
+                    return;
                 }
-            };
-            std::apply([&](auto&... each) { (spoil(each), ...); }, values);
-            const auto invoke = [&](Parameters... each) { return host.call(function, each...); };
-            if constexpr (std::is_void_v<Result>) {
-                std::apply(invoke, values);
-            } else {
-                adopt(std::apply(invoke, values));
+                value = bad<T>();
+                mustReport =
+                    mustReport && (isCheckedHandle<Pointee<T>> || (std::is_same_v<Pointee<T>, void> && voidIsChecked));
             }
-            return mustReport;
+        };
+        std::apply([&](auto&... each) { (spoil(each), ...); }, values);
+        const auto invoke = [&](Parameters... each) { return host.call(function, each...); };
+        if constexpr (std::is_void_v<Result>) {
+            std::apply(invoke, values);
+        } else {
+            adopt(std::apply(invoke, values));
         }
+        return mustReport;
     }
 
     /// The caller frees or registers it.
@@ -308,19 +308,18 @@ void HostileHost::callAnyExport() {
 }
 
 void HostileHost::callWithBadArgument() {
-    static constexpr std::pair<std::string_view, bool (*)(HostileHost&)> exports[]{
+    static constexpr std::pair<std::string_view, bool (*)(HostileHost&, bool)> exports[]{
 #define QV_EXPORT(name, ordinal, code)                                                                                 \
-    {#name, [](HostileHost& host) { return Arguments(host).callWithOneBad(qv_##name); }},
+    {#name, [](HostileHost& host, bool handlesOnly) { return Arguments(host).callWithOneBad(qv_##name, handlesOnly); }},
 #include QV_EXPORT_TABLE
 #undef QV_EXPORT
     };
     const auto [name, move] = dice.pick(exports);
-    if (spoilsTheRound(name)) return;
     if (name == "controllerSetAutoCompleteHandler") shownList.reset();
     ++journal.tolerated;
     ++journal.badCalls;
     const int64_t before = reports;
-    const bool mustReport = move(*this);
+    const bool mustReport = move(*this, spoilsTheRound(name));
     --journal.tolerated;
     if (mustReport && reports == before) journal.fail("a bad handle went without a report");
     checkEditable();
