@@ -219,7 +219,8 @@ private:
         };
         for (;;) {
             const auto& [handle, tag] = dice.pick(handles);
-            if (tag != kind) return handle;
+            // While a handle is being replaced, the editor has none of that kind.
+            if (tag != kind && handle) return handle;
         }
     }
 
