@@ -56,7 +56,7 @@ void measureGrowth() {
 /// through the export, the median of many.
 void measureStatement() {
     constexpr std::string_view statement =
-        "select a.id, b.name, count(*)\nfrom accounts a join orders b on a.id = b.account_id\ngroup by a.id, 2;";
+        "select a.id, b.name, count(*)\n    from accounts a join orders b on a.id = b.account_id\ngroup by a.id";
     static_assert(statement.size() == 100);
     constexpr int runs = 301;
     const std::pair<std::string, std::function<void(QVController*)>> commands[] = {

@@ -25,11 +25,12 @@ double colouringSeconds(const ControlWindow& control, LexerPointer lexer, Foldin
     control.send(SCI_SETILEXER, 0, lexer.release());
     if (folding == Folding::on) {
         // As the editor folds: its properties, and no report of each line's new level while it colours.
-        for (const auto& [key, value] : {std::pair{"fold", "1"}, {"fold.compact", "0"}, {"fold.comment", "1"},
-                                         {"fold.preprocessor", "1"}}) {
+        for (const auto& [key, value] :
+             {std::pair{"fold", "1"}, {"fold.compact", "0"}, {"fold.comment", "1"}, {"fold.preprocessor", "1"}}) {
             control.send(SCI_SETPROPERTY, key, value);
         }
-        control.send(SCI_SETMODEVENTMASK, control.send(SCI_GETMODEVENTMASK) & ~(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
+        control.send(SCI_SETMODEVENTMASK,
+                     control.send(SCI_GETMODEVENTMASK) & ~(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
     }
     const double seconds =
         Bench::bestSeconds([&] { control.send(SCI_COLOURISE, 0, -1); }, [&] { control.send(SCI_CLEARDOCUMENTSTYLE); });

@@ -17,16 +17,22 @@ using Look = std::map<std::string, std::string>;
 Look lookOf(const HostedEditor& editor) {
     const ControlWindow& window = editor.window;
     Look look;
-    const std::pair<const char*, UINT> styleReads[] = {
-        {"fore", SCI_STYLEGETFORE},           {"back", SCI_STYLEGETBACK},
-        {"bold", SCI_STYLEGETBOLD},           {"weight", SCI_STYLEGETWEIGHT},
-        {"italic", SCI_STYLEGETITALIC},       {"size", SCI_STYLEGETSIZEFRACTIONAL},
-        {"eol filled", SCI_STYLEGETEOLFILLED}, {"underline", SCI_STYLEGETUNDERLINE},
-        {"case", SCI_STYLEGETCASE},           {"visible", SCI_STYLEGETVISIBLE},
-        {"hotspot", SCI_STYLEGETHOTSPOT},     {"character set", SCI_STYLEGETCHARACTERSET}};
+    const std::pair<const char*, UINT> styleReads[] = {{"fore", SCI_STYLEGETFORE},
+                                                       {"back", SCI_STYLEGETBACK},
+                                                       {"bold", SCI_STYLEGETBOLD},
+                                                       {"weight", SCI_STYLEGETWEIGHT},
+                                                       {"italic", SCI_STYLEGETITALIC},
+                                                       {"size", SCI_STYLEGETSIZEFRACTIONAL},
+                                                       {"eol filled", SCI_STYLEGETEOLFILLED},
+                                                       {"underline", SCI_STYLEGETUNDERLINE},
+                                                       {"case", SCI_STYLEGETCASE},
+                                                       {"visible", SCI_STYLEGETVISIBLE},
+                                                       {"hotspot", SCI_STYLEGETHOTSPOT},
+                                                       {"character set", SCI_STYLEGETCHARACTERSET}};
     for (int style = 0; style <= STYLE_MAX; ++style) {
         const std::string prefix = "style " + std::to_string(style) + " ";
-        for (const auto& [name, message] : styleReads) look[prefix + name] = std::to_string(window.send(message, style));
+        for (const auto& [name, message] : styleReads)
+            look[prefix + name] = std::to_string(window.send(message, style));
         char font[256] = {};
         window.send(SCI_STYLEGETFONT, style, font);
         look[prefix + "font"] = font;
@@ -63,7 +69,8 @@ std::vector<std::string> differences(const Look& seen, const Look& expected) {
     return found;
 }
 
-using Settings = std::function<void(const HostedEditor&)>;
+/// Settings for the first or the second command in an editor.
+using Settings = std::function<void(const HostedEditor&, int round)>;
 
 struct Case {
     const char* name;
@@ -74,17 +81,18 @@ struct Case {
     Settings expected;
 };
 
-void theme(const HostedEditor& editor) {
-    qv_controllerSetSyntaxColor(editor, QV_COLOR_KEYWORD, 250, 120, 20);
+/// Another for each round.
+void theme(const HostedEditor& editor, int round) {
+    qv_controllerSetSyntaxColor(editor, QV_COLOR_KEYWORD, 250, 120, 20 + round);
     qv_controllerSetSyntaxColor(editor, QV_COLOR_TEXT, 220, 220, 220);
     qv_controllerSetBackgroundColor(editor, 30, 30, 40);
 }
 
-void mysql(const HostedEditor& editor) {
+void mysql(const HostedEditor& editor, int /*round*/ = 0) {
     qv_controllerSetLanguage(editor, QV_LANGUAGE_MYSQL);
 }
 
-void nothing(const HostedEditor& /*editor*/) {}
+void nothing(const HostedEditor& /*editor*/, int /*round*/) {}
 
 const Case cases[] = {
     {"the language set", QV_LANGUAGE_MYSQL, nothing, mysql},
@@ -92,24 +100,24 @@ const Case cases[] = {
     // Applying the language copies the old default style into every style before it gives the default its new colour,
     // so only a second time takes the new colour into the styles that no token kind names.
     {"a theme set after the language", QV_LANGUAGE_MYSQL, theme,
-     [](const HostedEditor& editor) {
-         theme(editor);
+     [](const HostedEditor& editor, int round) {
+         theme(editor, round);
          mysql(editor);
          mysql(editor);
      }},
     {"the font set after the language", QV_LANGUAGE_MYSQL,
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int round) {
          qv_controllerSetFont(editor, "Liberation Mono");
-         qv_controllerSetFontSize(editor, 15);
+         qv_controllerSetFontSize(editor, 15 + round);
      },
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int round) {
          qv_controllerSetFont(editor, "Liberation Mono");
-         qv_controllerSetFontSize(editor, 15);
+         qv_controllerSetFontSize(editor, 15 + round);
          mysql(editor);
      }},
     // The lexer's keyword sets are the language's again afterwards.
     {"keywords from a word list", QV_LANGUAGE_MYSQL,
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int /*round*/) {
          IQVKeywordPreparator* words = qv_keywordPreparatorCreate();
          const QVRangeList* none = qv_rangeListCreate();
          qv_keywordPreparatorAddWord(words, 0, "accounts", "accounts", "", "", "", nullptr, none);
@@ -119,7 +127,7 @@ const Case cases[] = {
      },
      mysql},
     {"range-based styles that were cleared", QV_LANGUAGE_MYSQL,
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int /*round*/) {
          QVRangeStyleList* styles = qv_rangeStyleListCreate();
          qv_rangeStyleListAppend(styles, 1, 0xFF0000, 0x00FF00, true);
          qv_rangeBasedStyleSetStyles(editor, styles);
@@ -130,20 +138,20 @@ const Case cases[] = {
      mysql},
     // The styles are those of the lexer language, which is none.
     {"colouring switched off", QV_LANGUAGE_MYSQL,
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int /*round*/) {
          qv_controllerSetSyntaxColorEnabled(editor, false);
          mysql(editor);
      },
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int /*round*/) {
          qv_controllerSetSyntaxColorEnabled(editor, false);
          qv_controllerSetLanguage(editor, QV_LANGUAGE_NONE);
      }},
     {"a large-file limit", QV_LANGUAGE_MYSQL,
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int /*round*/) {
          qv_controllerSetLargeFileLimit(editor, 0);
          mysql(editor);
      },
-     [](const HostedEditor& editor) {
+     [](const HostedEditor& editor, int /*round*/) {
          qv_controllerSetLargeFileLimit(editor, 0);
          mysql(editor);
      }},
@@ -157,12 +165,11 @@ struct Command {
 
 constexpr const char* statement = "select a.id, count(*)\nfrom accounts a /* all */\ngroup by 1";
 
-const Command commands[] = {
-    {"beautify", [](QVController* editor) { qv_controllerBeautify(editor, 10, true); },
-     "SELECT\n\ta.id,\n\tcount(*)\nFROM\n\taccounts a /* all */\nGROUP BY\n\t1"},
-    {"minify", [](QVController* editor) { qv_controllerMinify(editor, true); },
-     "SELECT a.id,count(*) FROM accounts a/* all */\nGROUP BY 1"},
-    {"auto-indent", qv_controllerAutoIndent, statement}};
+const Command commands[] = {{"beautify", [](QVController* editor) { qv_controllerBeautify(editor, 10, true); },
+                             "SELECT\n\ta.id,\n\tcount(*)\nFROM\n\taccounts a /* all */\nGROUP BY\n\t1"},
+                            {"minify", [](QVController* editor) { qv_controllerMinify(editor, true); },
+                             "SELECT a.id,count(*) FROM accounts a/* all */\nGROUP BY 1"},
+                            {"auto-indent", qv_controllerAutoIndent, statement}};
 
 TEST(FormattingState, TextUndoStepAndLookAreThoseOfTheNewTextWithTheLanguageApplied) {
     const HostProcess host;
@@ -174,7 +181,7 @@ TEST(FormattingState, TextUndoStepAndLookAreThoseOfTheNewTextWithTheLanguageAppl
             for (int round = 0; round < 2; ++round) {
                 editor.setText(statement);
                 qv_controllerEmptyUndoBuffer(editor);
-                situation.before(editor);
+                situation.before(editor, round);
                 qv_controllerGotoPos(editor, 12);
                 command.run(editor);
                 EXPECT_EQ(editor.text(), command.result);
@@ -182,7 +189,7 @@ TEST(FormattingState, TextUndoStepAndLookAreThoseOfTheNewTextWithTheLanguageAppl
 
                 const HostedEditor twin;
                 twin.setText(editor.text());
-                situation.expected(twin);
+                situation.expected(twin, round);
                 EXPECT_THAT(differences(lookOf(editor), lookOf(twin)), IsEmpty());
 
                 qv_controllerUndo(editor);
