@@ -11,7 +11,6 @@ using Bench::repeated;
 using QVSciLexer::LexerPointer;
 
 constexpr size_t megabyte = 1 << 20;
-constexpr double foldingLead = 1.3;
 
 void load(const ControlWindow& control, const std::string& text) {
     control.send(SCI_SETCODEPAGE, SC_CP_UTF8);
@@ -56,7 +55,7 @@ void measureSql() {
             const double stock = colouringSeconds(control, stockSqlLexer(language), folding);
             Bench::atLeast(name + " on 10 MB" + (folding == Folding::on ? ", folding" : "") +
                                ", speed against the stock lexer",
-                           stock / ours, folding == Folding::on ? foldingLead : 1.5, "x");
+                           stock / ours, 1.5, "x");
         }
     }
 }
