@@ -116,6 +116,7 @@ void QVScintillaModule::setKeywords(int set, const std::string& words) {
 }
 
 QVLexType QVScintillaModule::getLexTypeAt(int64_t position) {
+    if (position >= knownStyledEnd) styleUpTo(position);
     // This message raises no notification, so it need not be counted.
     return lexTypeOf(static_cast<int>(sendMessage(SCI_GETSTYLEAT, static_cast<uintptr_t>(position), 0)));
 }
@@ -127,6 +128,7 @@ QVLexType QVScintillaModule::lexTypeOf(int style) const {
 
 std::function<QVLexType(int64_t)> QVScintillaModule::lexTypesOf(QV::Range range) {
     const QV::Range within = clipToText(range);
+    if (within.length > 0 && within.end() > knownStyledEnd) styleUpTo(within.end() - 1);
     // The control gives each byte followed by its style.
     constexpr int64_t chunk = 1 << 16;
     std::string styles(static_cast<size_t>(within.length), '\0');
@@ -144,6 +146,33 @@ std::function<QVLexType(int64_t)> QVScintillaModule::lexTypesOf(QV::Range range)
         if (position < within.start || position >= within.end()) return getLexTypeAt(position);
         return lexTypeOf(static_cast<unsigned char>(styles[static_cast<size_t>(position - within.start)]));
     };
+}
+
+void QVScintillaModule::styleUpTo(int64_t position) {
+    // The control styles on paint, so text that was never shown, or was typed since, has no kinds yet.
+    const int64_t textLength = getTextLength();
+    const int64_t endStyled = sendMessage(SCI_GETENDSTYLED, 0, 0);
+    if (position < endStyled) {
+        knownStyledEnd = endStyled;
+        return;
+    }
+    if (position < 0 || position >= textLength) return;
+    if (sendMessage(SCI_GETLEXERLANGUAGE, 0, 0) == 0) {
+        // Without a lexer the control would only ask its parent to style, and the styles stay as they are.
+        knownStyledEnd = textLength;
+        return;
+    }
+
+    // A lexer starts at a line start. Whole lines a few kilobytes at a time, so that asking byte by byte does not pay
+    // for one styling call a line; within a long line each run at least doubles the styled part of it.
+    const int64_t line = lineFromPosition(position);
+    const int64_t lineStart = positionFromLine(line);
+    const int64_t lineEnd = std::min(positionFromLine(line + 1), textLength);
+    constexpr int64_t shortestRun = 4096;
+    const int64_t reach = position + 1 + std::max(shortestRun, position + 1 - lineStart);
+    const int64_t end = reach < lineEnd ? reach : std::max(lineEnd, positionFromLine(lineFromPosition(reach)));
+    colorize(positionFromLine(lineFromPosition(endStyled)), end);
+    knownStyledEnd = sendMessage(SCI_GETENDSTYLED, 0, 0);
 }
 
 void QVScintillaModule::colorize(int64_t start, int64_t end) {
