@@ -251,6 +251,9 @@ private:
     /// Leaves the editor as `applyLexerLanguage` would, and does only what that would change: with the lexer in place
     /// it colours only the text that is not styled yet.
     void reapplyLexerLanguage(QVLanguage language);
+    /// Whether the language's styles were applied last with the present colours, and nothing has changed the look
+    /// since.
+    bool stylesApplied(QVLanguage language);
     /// Whether applying the language's styles again would change nothing.
     bool stylesSettled(QVLanguage language);
 

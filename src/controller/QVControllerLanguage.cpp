@@ -63,15 +63,18 @@ void QVController::reapplyLexerLanguage(QVLanguage language) {
     editor.colorizeUnstyled(-1);
 }
 
+bool QVController::stylesApplied(QVLanguage language) {
+    return appliedStyles && appliedStyles->language == language && appliedStyles->colors == syntaxColors &&
+           appliedStyles->lookChanges == module().lookChanges();
+}
+
 bool QVController::stylesSettled(QVLanguage language) {
-    return appliedStyles && appliedStyles->settled && appliedStyles->language == language &&
-           appliedStyles->colors == syntaxColors && appliedStyles->lookChanges == module().lookChanges();
+    return stylesApplied(language) && appliedStyles->settled;
 }
 
 void QVController::applyStyles(QVLanguage language) {
     IQVModule& editor = module();
-    const bool settled = appliedStyles && appliedStyles->language == language &&
-                         appliedStyles->colors == syntaxColors && appliedStyles->lookChanges == editor.lookChanges();
+    const bool settled = stylesApplied(language);
     appliedStyles.reset();
     editor.resetStyles();
     const QV::Color background = syntaxColors.background;
