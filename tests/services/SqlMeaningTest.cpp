@@ -170,6 +170,7 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
         {{Oracle, Dameng}, "commit;", "\n@@a-b.sql\n", "commit;"},
         {{Oracle, Dameng}, "commit;", "\nrem a; b\n", "commit;"},
         {{Oracle, Dameng}, "commit;", "\nho ls -l\n", "commit;"},
+        {{Oracle, Dameng}, "commit;", "\n$ dir /w\n", "commit;"},
         // sqlcmd: some commands need no colon.
         {{SQLServer}, "SELECT name FROM sys.tables", "\nQUIT\n", "SELECT 2"},
         {{SQLServer}, "SELECT 1;", "\nEXIT(SELECT 2, 'a  b')\n", "SELECT 3"},
@@ -178,6 +179,7 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
         {{SQLServer}, "SELECT a", "\nGO\n", "EXEC p"},
         {{SQLServer}, "SELECT a", "\nGO 2\n", "EXEC p"},
         {{SQLServer}, "SELECT 1", "\n:r a-b.sql\n", "SELECT 2"},
+        {{SQLServer}, "SELECT 1", "\n:!! dir /w\n", "SELECT 2"},
         {{SQLServer}, "SELECT 1", "\n:setvar a \"b  c\"\n", "SELECT 2"},
         // SnowSQL: variables, and the commands after "!".
         {{Snowflake}, "SELECT ", "&{col}", " FROM t"},

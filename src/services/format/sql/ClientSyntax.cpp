@@ -143,7 +143,8 @@ private:
             if (Ascii::toUpper(c) == 'G') return takeGo(opensLine);
             if (isOneOf(wholeWord(), sqlcmdBareCommands)) return takeBareSqlcmdCommand(opensLine);
             return opensLine &&
-                   (source.matches(position, "!!") || (c == ':' && isOneOf(wordAt(position + 1), sqlcmdCommands))) &&
+                   (c == ':' ? source.matches(position + 1, "!!") || isOneOf(wordAt(position + 1), sqlcmdCommands)
+                             : source.matches(position, "!!")) &&
                    takeCommandLine();
         default: return mayBeCommand && c == '!' && takeCommandLine();
         }
@@ -326,7 +327,8 @@ private:
     }
 
     bool takeSqlPlusCommand() {
-        if (isAmong(source.at(position), "@!`")) return takeCommandLine();
+        // "$" runs a host command on Windows, as "!" does elsewhere.
+        if (isAmong(source.at(position), "@!$`")) return takeCommandLine();
         const std::string_view word = wholeWord();
         if (!isSqlPlusCommand(word)) return false;
         const std::string_view next = wordAt(source.skipSpaces(position + word.size()));
