@@ -303,7 +303,7 @@ private:
     /// "/" alone on its line runs the statement or block, and "." alone on its line ends it without running it.
     bool takeSlash(bool opensLine) {
         if (opensLine && line.first == position && isLastOnLine(position + 1)) return takeSeparatorLine(position + 1);
-        if (source.at(position) == '/') keepInCompany(position + 1, line.first == position);
+        keepInCompany(position + 1, line.first == position);
         return false;
     }
 
