@@ -159,6 +159,7 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
         {{Oracle, Dameng}, "SELECT a\nFROM t", "\n.\n", "SELECT 1 FROM dual;"},
         {{Oracle, Dameng}, "SELECT 1 FROM dual", "\n/\n", "SELECT 2 FROM dual;"},
         {{Oracle, Dameng}, "SELECT 1 FROM dual\n  /", "\n.\n", "a"},
+        {{Oracle, Dameng}, "SELECT 1 FROM dual", "\n.\v\n", "a"},
         // Only at the end of its line does a semicolon end the statement.
         {{Oracle, Dameng}, "SELECT 1 FROM dual", ";\n", "grant select on t to u;"},
         // A line that starts with "#" runs its command while the statement is being entered.

@@ -292,8 +292,11 @@ private:
         return true;
     }
 
+    /// Whether only white space or a comment follows on the line. A vertical tab or a form feed among the white space
+    /// is copied as it stands.
     bool isLastOnLine(size_t end) const {
-        const size_t next = source.skipSpaces(end);
+        size_t next = end;
+        while (Ascii::isSpace(source.at(next)) && !Ascii::isLineEnd(source.at(next))) ++next;
         return next == source.end() || Ascii::isLineEnd(source.at(next)) || isComment(source.kind(next));
     }
 
