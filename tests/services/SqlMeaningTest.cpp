@@ -109,7 +109,9 @@ TEST(SqlMeaning, LineBreaksThatCarryMeaningStay) {
     expectBeautified(SQLServer,
                      {{"SELECT a AS go FROM t", "SELECT\n  a AS go\nFROM\n  t"}, {"a\nGO 5\nb", "a\nGO 5\nb"}});
     expectMinified(Oracle, {{"END;\n/\nBEGIN a\n/ b", "END;\n/\nBEGIN a/b"}});
-    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ /\nCASE"}, {"a -- b\n.) c", "a -- b\n. ) c"}});
+    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ /\nCASE"},
+                              {"a -- b\n.) c", "a -- b\n. ) c"},
+                              {"a /* b */ #c", "a /* b */ #c"}});
     expectMinified(MySQL, {{"use a\nselect 1\\G\nuse b\nc", "use a\nselect 1\\G\nuse b\nc"}});
 }
 

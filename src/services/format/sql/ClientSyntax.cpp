@@ -135,6 +135,7 @@ private:
             if (!statement.hasStarted && source.matches(position, "<<")) statement.isBlock = true;
             // While a statement is being entered, a line that starts with "#" runs a command of the client.
             if (c == '#' && opensLine && line.first == position) return takeCommandLine();
+            if (c == '#') source.mark(position, StaysUnbroken);
             return (isAmong(c, "/.") && takeSlash(opensLine)) || (mayBeCommand && takeSqlPlusCommand());
         case QVLanguage::SQLite:
             if (c == '(' && statement.isVirtualTable) return takeModuleArguments();
