@@ -69,7 +69,7 @@ public:
     bool mayJoin() const {
         const bool isInsideComment = isComment(source.kind(previous.end));
         if (isInsideComment || last == '\\' || source.adjoinInDelimiter(last, first)) return false;
-        if (right != Edge::Comment && wouldBeTakenIntoNumber()) return false;
+        if (wouldBeTakenIntoNumber()) return false;
         if (left == Edge::Unknown) return right == Edge::Punctuation && isAmong(first, "),;");
         if (right == Edge::Unknown) return left == Edge::Punctuation;
         if (left == Edge::Comment) return true;
@@ -116,7 +116,7 @@ private:
     }
 
     /// The lexer lets a decimal number run on through signs, dots and letters, so that "0" written before "-e9" or
-    /// "8-" before "t" would take them in.
+    /// "8-" before "t" would take them in, and so would "1" the dashes of a comment that only MySQL sees ("--\x01").
     bool wouldBeTakenIntoNumber() const {
         if (withoutExecutableFlag(source.kind(previous.end - 1)) != QVLexType::Number || isHexNumber(previous.end))
             return false;
