@@ -175,8 +175,12 @@ TEST(SqlMeaning, CodeAndCommentsStayApart) {
     expectBeautified(MySQL, {{"a -- b\n, c # d\n;", "a -- b\n,\nc # d\n;"},
                              {"/*! a -- b\nc */", "/*! a -- b\nc */"},
                              {"/*! /* a *\n/ b */ */", "/*! /* a * / b */*/"},
-                             {"a -- b\r, c\nd", "a -- b\r, c\nd"}});
-    expectMinified(MySQL, {{"/*! a # b\nc */", "/*! a # b\nc*/"}, {"a --\x01 b , c\nd", "a--\x01 b , c\nd"}});
+                             {"a -- b\r, c\nd", "a -- b\r, c\nd"},
+                             // The lexer reads the number on through the dashes of a comment that only the server sees.
+                             {"1--\x01 b\nc", "1--\x01 b\nc"}});
+    expectMinified(MySQL, {{"/*! a # b\nc */", "/*! a # b\nc*/"},
+                           {"a --\x01 b , c\nd", "a--\x01 b , c\nd"},
+                           {"1 --\x01 b\nc", "1 --\x01 b\nc"}});
     expectMinified(Dameng, {{"a // b , c\nd", "a// b , c\nd"}});
     // Where the text ends, "/*" alone is two operators to some servers, and a comment with any byte after it.
     expectKept(SQLite, "SELECT 1, 2 ", "/* \n", "");
