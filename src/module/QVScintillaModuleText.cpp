@@ -120,8 +120,7 @@ bool QVScintillaModule::isViewOfDocument(std::string_view text) {
         // Neither part spans the gap, so the control need not move it to answer.
         const auto* part = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, start, partLength));
         const std::less<const char*> isBefore;
-        return part != nullptr && isBefore(text.data(), part + partLength) &&
-               isBefore(part, text.data() + text.size());
+        return part != nullptr && isBefore(text.data(), part + partLength) && isBefore(part, text.data() + text.size());
     };
     return overlaps(0, gap) || overlaps(gap, documentLength - gap);
 }

@@ -27,9 +27,8 @@ bool isOneByteKind(QVLexType kind) {
 QVLexType tokenClass(QVLexType kind) {
     using enum QVLexType;
     const QVLexType plain = QV::withoutExecutableFlag(kind);
-    const bool isWord = plain == Keyword || plain == Function || plain == Aggregate;
-    return isWord ? static_cast<QVLexType>(static_cast<int>(kind) - static_cast<int>(plain) + static_cast<int>(Identifier))
-                  : kind;
+    if (plain != Keyword && plain != Function && plain != Aggregate) return kind;
+    return plain == kind ? Identifier : QV::withExecutableFlag(Identifier);
 }
 
 /// What formatting must not change.

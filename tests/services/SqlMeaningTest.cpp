@@ -91,7 +91,8 @@ TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
 
 TEST(SqlMeaning, TheLayoutPrevailsWhereItIsHarmless) {
     expectBeautified(MySQL, {{"a:BEGIN", "a :\nBEGIN"}, {"t.value", "t.\nvalue"}, {"?AND b", "?\nAND b"}});
-    expectBeautified(Oracle, {{"t.a%TYPE", "t.a % TYPE"}, {"1 .. n", "1 ..n"}, {"i .. n", "i..n"}, {"user .a", "user.a"}});
+    expectBeautified(Oracle,
+                     {{"t.a%TYPE", "t.a % TYPE"}, {"1 .. n", "1 ..n"}, {"i .. n", "i..n"}, {"user .a", "user.a"}});
     expectBeautified(Dameng, {{"a%2", "a % 2"}});
     expectBeautified(Snowflake, {{"a[0]", "a [0]"}});
     expectMinified(SQLite, {{"CREATE VIRTUAL TABLE t USING m( a , b = c(1 , 2) -- d \n)",
