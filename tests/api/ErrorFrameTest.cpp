@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,48 @@ TEST_F(ErrorFrame, RepairsTheEditorAfterAFault) {
     EXPECT_EQ(lists, 0);
     editor.window.type("E");
     EXPECT_EQ(lists, 1);
+}
+
+TEST_F(ErrorFrame, TakesEditsAgainAfterTheHostFaultsInsideAChange) {
+    const std::vector<std::pair<const char*, std::function<void()>>> edits{
+        {"SetText", [&] { editor.setText("SELECT 2"); }},
+        {"InsertText", [&] { qv_controllerInsertText(editor, 0, "-- "); }},
+        {"ReplaceRange", [&] { qv_controllerReplaceRange(editor, 0, 6, "DELETE"); }},
+        {"ClearText", [&] { qv_controllerClearText(editor); }},
+        {"Indent", [&] { qv_controllerIndent(editor); }},
+        {"ToggleComment", [&] { qv_controllerToggleComment(editor); }},
+        {"Comment", [&] { qv_controllerComment(editor); }},
+        {"MoveLineDown", [&] { qv_controllerMoveLineDown(editor, 0); }},
+        {"CutLine", [&] { qv_controllerCutLine(editor, 0); }},
+        {"DeleteLine", [&] { qv_controllerDeleteLine(editor, 0); }},
+    };
+    const std::function<void(SCNotification&)> forward = editor.window.onNotify;
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        editor.setText("SELECT 1\nSELECT 2");
+        qv_controllerEmptyUndoBuffer(editor);
+        bool faulted = false;
+        editor.window.onNotify = [&](SCNotification& notification) {
+            const bool changed = (notification.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0;
+            if (notification.nmhdr.code == SCN_MODIFIED && changed && !std::exchange(faulted, true)) {
+                *wildPointer<volatile int>() = 1;
+            }
+            forward(notification);
+        };
+        edit();
+        editor.window.onNotify = forward;
+        ASSERT_THAT(std::exchange(host.reports, {}), ElementsAre(HasSubstr("SE).")));
+
+        editor.window.type("x");
+        EXPECT_THAT(editor.text(), HasSubstr("x"));
+        editor.window.send(SCI_SETTEXT, 0, "typed");
+        EXPECT_EQ(editor.text(), "typed");
+        editor.setText("set");
+        EXPECT_EQ(editor.text(), "set");
+        qv_controllerUndo(editor);
+        EXPECT_EQ(editor.text(), "typed");
+        EXPECT_THAT(host.reports, IsEmpty());
+    }
 }
 
 } // namespace
