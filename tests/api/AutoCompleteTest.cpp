@@ -193,11 +193,17 @@ TEST_P(AutoComplete, FollowsEachLanguagesRuleForWhatIsReplaced) {
         {QV_LANGUAGE_REDIS, "client unpau", "CLIENT UNPAUSE"},
         {QV_LANGUAGE_REDIS, "ft._l", "FT._LIST"},
         {QV_LANGUAGE_XML, "<mytab", "<«my table»"},
+        // A "\b" is a Backspace while the list shows: what is left is completed by the same rule.
+        {QV_LANGUAGE_REDIS, "client lis\b", "CLIENT LIST"},
+        {QV_LANGUAGE_MYSQL, "x `my tab\b", "x «my table»"},
+        {QV_LANGUAGE_SQL_SERVER, "x [my tabl\b", "x «my table»"},
+        {QV_LANGUAGE_MYSQL, "select `orde\b", "select ORD(str)"},
     };
     for (const auto& [language, typed, expected] : cases) {
+        SCOPED_TRACE(typed);
         qv_controllerSetLanguage(editor, language);
         start();
-        type(typed);
+        for (const char c : std::string_view(typed)) c == '\b' ? press(VK_BACK) : type({&c, 1});
         press(VK_TAB);
         EXPECT_EQ(editor.text(), expected);
     }
