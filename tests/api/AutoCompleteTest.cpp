@@ -440,10 +440,10 @@ TEST_P(AutoComplete, DropsARunWhoseControllerHasGone) {
 
 TEST(WordLists, GiveTheLexerAKeywordSet) {
     HostProcess process;
-    const HostedEditor editor{QV_LANGUAGE_MYSQL, "orders"};
+    const HostedEditor editor{QV_LANGUAGE_MYSQL, "Orders xyz zzz"};
     IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
     for (const QVWordRecord record :
-         {QVWordRecord{.name = "a", .kind = 2}, {.name = "b", .label = "orders", .kind = 2}}) {
+         {QVWordRecord{.name = "Orders", .kind = 2}, {.name = "xyz", .label = "zzz", .kind = 2}}) {
         qv_keywordPreparatorAddWordRecord(&record, preparator);
     }
     qv_controllerRegisterWordList(editor, preparator, 7);
@@ -451,9 +451,12 @@ TEST(WordLists, GiveTheLexerAKeywordSet) {
     qv_controllerRemoveWordList(editor, 7);
     qv_controllerSetKeywordsFromList(editor, 7, 0);
 
+    // The lexer matches names, in any case; a label is only what the list shows.
     constexpr int keywordStyle = 4;
     editor.window.send(SCI_COLOURISE, 0, -1);
     EXPECT_EQ(editor.window.send(SCI_GETSTYLEAT, 0), keywordStyle);
+    EXPECT_EQ(editor.window.send(SCI_GETSTYLEAT, 7), keywordStyle);
+    EXPECT_NE(editor.window.send(SCI_GETSTYLEAT, 11), keywordStyle);
     EXPECT_THAT(process.reports, ElementsAre(HasSubstr("list not found")));
 }
 
