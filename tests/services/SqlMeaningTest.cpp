@@ -73,7 +73,10 @@ TEST(SqlMeaning, WhatTheServerReadsAsOneTokenStaysWhole) {
 }
 
 TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
-    expectMinified(PostgreSQL, {{"1 - -1", "1- -1"},
+    // The lexer lets a number run on through signs, so that 1- would be one number, and 0-e9$$ too.
+    expectMinified(PostgreSQL, {{"1 - -1", "1 - -1"},
+                                {"0\n-e9$$", "0 -e9$$"},
+                                {"1.5 + 2", "1.5 +2"},
                                 {"a = $1", "a=$1"},
                                 {"a % -1", "a % -1"},
                                 {"a != -1 * -2", "a != -1*-2"},
@@ -82,6 +85,7 @@ TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
                                 {"a < > b", "a< > b"},
                                 {"SELECT .5, 1 .a, 1. b, a . 5", "SELECT .5,1 .a,1. b,a. 5"},
                                 {"a - -- b\nc", "a- -- b\nc"}});
+    expectMinified(SQLServer, {{"0x1F - 2", "0x1F-2"}, {"1 - 2", "1 -2"}});
     expectMinified(MySQL, {{"1e + 5", "1e +5"}, {"@a .b, @ c", "@a .b,@ c"}, {"/*! a / */", "/*! a/ */"}});
     expectMinified(Snowflake,
                    {{"a / /* b */ c", "a/ /* b */\nc"}, {"@s/a * b", "@s/a *b"}, {"@s--a\n, b", "@s--a\n,b"}});
@@ -94,7 +98,8 @@ TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
 
 TEST(SqlMeaning, TheLayoutPrevailsWhereItIsHarmless) {
     expectBeautified(MySQL, {{"a:BEGIN", "a :\nBEGIN"}, {"t.value", "t.\nvalue"}, {"?AND b", "?\nAND b"}});
-    expectBeautified(Oracle, {{"t.a%TYPE", "t.a % TYPE"}, {"1 .. n", "1..n"}, {"user .a", "user.a"}});
+    expectBeautified(Oracle,
+                     {{"t.a%TYPE", "t.a % TYPE"}, {"1 .. n", "1 ..n"}, {"i .. n", "i..n"}, {"user .a", "user.a"}});
     expectBeautified(Dameng, {{"a%2", "a % 2"}});
     expectBeautified(Snowflake, {{"a[0]", "a [0]"}});
     expectMinified(SQLite, {{"CREATE VIRTUAL TABLE t USING m( a , b = c(1 , 2) -- d \n)",
@@ -238,8 +243,12 @@ TEST(SqlMeaning, CodeAndCommentsStayApart) {
     expectBeautified(MySQL, {{"a -- b\n, c # d\n;", "a -- b\n,\nc # d\n;"},
                              {"/*! a -- b\nc */", "/*! a -- b\nc */"},
                              {"/*! /* a *\n/ b */ */", "/*! /* a * / b */*/"},
-                             {"a -- b\r, c\nd", "a -- b\r, c\nd"}});
-    expectMinified(MySQL, {{"/*! a # b\nc */", "/*! a # b\nc*/"}, {"a --\x01 b , c\nd", "a--\x01 b , c\nd"}});
+                             {"a -- b\r, c\nd", "a -- b\r, c\nd"},
+                             // The lexer reads the number on through the dashes of a comment that only the server sees.
+                             {"1--\x01 b\nc", "1--\x01 b\nc"}});
+    expectMinified(MySQL, {{"/*! a # b\nc */", "/*! a # b\nc*/"},
+                           {"a --\x01 b , c\nd", "a--\x01 b , c\nd"},
+                           {"1 --\x01 b\nc", "1 --\x01 b\nc"}});
     expectMinified(Dameng, {{"a // b , c\nd", "a// b , c\nd"}});
     // Where the text ends, "/*" alone is two operators to some servers, and a comment with any byte after it.
     expectKept(SQLite, "SELECT 1, 2 ", "/* \n", "");
