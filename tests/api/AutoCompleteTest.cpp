@@ -203,6 +203,12 @@ TEST_P(AutoComplete, FollowsEachLanguagesRuleForWhatIsReplaced) {
     }
 }
 
+TEST_P(AutoComplete, TakesNoNameFromAnEarlierLine) {
+    start("select `x\nfrom ");
+    type("ab");
+    EXPECT_THAT(askedAbout, ElementsAre("from a", "from ab"));
+}
+
 TEST_P(AutoComplete, OffersEveryWordAfterAMemberAccess) {
     useWords({{.name = "tab", .kind = table}, {.name = "other", .kind = table}});
     type("t.");
