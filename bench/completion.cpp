@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -60,12 +61,12 @@ void measureBuiltinLists() {
                   "ms");
 }
 
-void measureRegisteredWords() {
+void measureRegisteredWords(int count, double target) {
     HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
     std::mt19937 random(1);
     const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
     IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string name = part() + "_" + part() + "_" + part();
         const std::string schema = part();
         const QVWordRecord record{.name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
@@ -78,7 +79,8 @@ void measureRegisteredWords() {
     // The dot lists every word. The texts are more than the filter keeps answers for, so each begins with a full
     // search.
     const std::vector<std::string> texts{"customer_id", "t.", "event_date", "order_line", "amount", "status"};
-    Bench::atMost("keystroke to list, 100,000 words (95th percentile)", typingMilliseconds(editor, texts), 16, "ms");
+    Bench::atMost("keystroke to list, " + std::to_string(count) + " words (95th percentile)",
+                  typingMilliseconds(editor, texts), target, "ms");
 }
 
 void measureLargeScript() {
@@ -88,7 +90,8 @@ void measureLargeScript() {
 
 const Bench::Topic topic{"completion", [] {
                              measureBuiltinLists();
-                             measureRegisteredWords();
+                             measureRegisteredWords(100'000, 16);
+                             measureRegisteredWords(1'000'000, 16);
                              measureLargeScript();
                          }};
 
