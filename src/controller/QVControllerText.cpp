@@ -85,7 +85,8 @@ std::string QVController::qualifierPart(int n) {
     const auto inName = [&](int64_t position) {
         const QVLexType kind = editor.getLexTypeAt(position);
         const char c = static_cast<char>(editor.getCharAt(position));
-        return isIdentifier(kind) || (kind == QVLexType::Default && (QV::Ascii::isWordChar(c) || QV::Ascii::isBeyond(c)));
+        return isIdentifier(kind) ||
+               (kind == QVLexType::Default && (QV::Ascii::isWordChar(c) || QV::Ascii::isBeyond(c)));
     };
     const int64_t caret = std::min(editor.getCurrentPos(), editor.getTextLength());
     int64_t dot = caret;

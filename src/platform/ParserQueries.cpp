@@ -46,8 +46,7 @@ GroupAndMember findGroupAndMember(const std::vector<KR5ParseResult::IdentificalI
     return holding.second ? holding : ending;
 }
 
-OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalIDGroup*>& groups,
-                                 bool includeUnnamed) {
+OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalIDGroup*>& groups, bool includeUnnamed) {
     constexpr auto lastPosition = static_cast<uint64_t>(INT64_MAX);
     for (const KR5ParseResult::IdentificalIDGroup* group : groups) {
         if (group->name.empty() && !includeUnnamed) continue;
@@ -64,7 +63,8 @@ OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalID
     std::iota(byStart.begin(), byStart.end(), 0U);
     byEnd = byStart;
     std::ranges::stable_sort(byStart, {}, [&](uint32_t i) { return occurrences[i].start; });
-    std::ranges::stable_sort(byEnd, {}, [&](uint32_t i) { return std::pair(occurrences[i].end, occurrences[i].length); });
+    std::ranges::stable_sort(byEnd, {},
+                             [&](uint32_t i) { return std::pair(occurrences[i].end, occurrences[i].length); });
 
     // Sweeps over the bounds with the occurrences that hold the positions there, the shortest and then the first
     // ahead.
@@ -89,7 +89,8 @@ GroupAndMember OccurrenceIndex::find(int64_t position, bool includeEnd) const {
     if (position < 0) return {};
     const auto at = static_cast<uint64_t>(position);
     const auto segment = std::ranges::upper_bound(segments, at, {}, [](const auto& bound) { return bound.first; });
-    if (segment != segments.begin() && std::prev(segment)->second >= 0) return occurrences[std::prev(segment)->second].found;
+    if (segment != segments.begin() && std::prev(segment)->second >= 0)
+        return occurrences[std::prev(segment)->second].found;
     if (!includeEnd) return {};
     const auto ending = std::ranges::lower_bound(byEnd, at, {}, [&](uint32_t i) { return occurrences[i].end; });
     return ending != byEnd.end() && occurrences[*ending].end == at ? occurrences[*ending].found : GroupAndMember{};
