@@ -345,6 +345,10 @@ TEST_P(AutoComplete, KeepsTheListsAndTheirOrderOfManyWords) {
             {.name = name.c_str(), .schema = schema.c_str(), .kind = 10 + static_cast<int32_t>(random() % 14)});
     }
     useWords(records);
+    // A second list with some of the same schema objects, whose rows fold together with those of the first.
+    std::vector<QVWordRecord> others(records.begin(), records.begin() + 500);
+    for (QVWordRecord& record : others) record.kind = 13 + (record.kind % 3);
+    registerWords(2, others);
     qv_autoCompleteSetWordPriority(editor, "Order", 70000);
     qv_autoCompleteSetScopeTagPriority(editor, "", "id", 30000);
     qv_autoCompleteSetKindScore(editor, 16, 0);
@@ -354,8 +358,8 @@ TEST_P(AutoComplete, KeepsTheListsAndTheirOrderOfManyWords) {
         size_t rows;
         uint64_t digest;
     } cases[] = {
-        {"t.", 2617, 0xb1acce3dcb908aea},  {"o", 936, 0x2723b8b52cfaffb5},   {"or", 513, 0x2f7a9ad36b8ff88},
-        {"cu_id", 64, 0xbac03a22dbc337d5}, {"d_t", 487, 0x3b01ceefc811bd68}, {"_x", 489, 0x13453c0a4be7d3ae},
+        {"t.", 2880, 0x3317814fb9dd9603},  {"o", 1040, 0x8f50a4624c21d993},  {"or", 568, 0xe9f18c7c06f5c265},
+        {"cu_id", 75, 0xcabbc26163fe14bd}, {"d_t", 556, 0x1fc00c9fdeef4be8}, {"_x", 553, 0x4e278d3bfd647e94},
     };
     for (const auto& [typed, rows, digest] : cases) {
         start();
