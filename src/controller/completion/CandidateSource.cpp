@@ -24,9 +24,16 @@ void sortByScore(std::vector<ScoredMatch>& matches, std::vector<ScoredMatch>& so
     constexpr uint32_t digitCount = 1U << digitBits;
     constexpr uint32_t allButSign = INT32_MAX;
 
+    if (matches.empty()) return;
+    // Sorted by their distance from the first, the scores of one list often need a digit less.
+    const auto key = [](ScoredMatch match) { return match.score ^ allButSign; };
+    const auto [lowest, highest] = std::ranges::minmax(matches, {}, key);
+    const uint32_t from = key(lowest);
+    const uint32_t spread = key(highest) - from;
+
     sorted.resize(matches.size());
-    for (uint32_t shift = 0; shift < 32; shift += digitBits) {
-        const auto digit = [shift](ScoredMatch match) { return ((match.score ^ allButSign) >> shift) % digitCount; };
+    for (uint32_t shift = 0; shift < 32 && spread >> shift != 0; shift += digitBits) {
+        const auto digit = [&](ScoredMatch match) { return ((key(match) - from) >> shift) % digitCount; };
         std::array<uint32_t, digitCount> next{};
         for (const ScoredMatch match : matches) ++next[digit(match)];
         std::exclusive_scan(next.begin(), next.end(), next.begin(), 0U);
