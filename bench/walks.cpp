@@ -40,11 +40,17 @@ double qualifierSeconds(const std::string& text) {
     editor.window.show();
     qv_controllerDocumentEnd(editor);
     ControlWindow::pumpMessages(); // Colours what is on show.
-    return Bench::bestSeconds([&] {
-        char* part = qv_controllerQualifierPart(editor, 1);
-        Bench::require(part && *part == '\0', "no qualifier without a dot");
-        qv_memoryFree(part);
-    });
+    constexpr int calls = 1000;
+    return Bench::bestSeconds(
+               [&] {
+                   for (int i = 0; i < calls; ++i) {
+                       char* part = qv_controllerQualifierPart(editor, 1);
+                       Bench::require(part && *part == '\0', "no qualifier without a dot");
+                       qv_memoryFree(part);
+                   }
+               },
+               {}, 9) /
+           calls;
 }
 
 void measureQualifier() {
@@ -55,9 +61,34 @@ void measureQualifier() {
                   2, "x");
 }
 
+/// Finding the previous match follows the line's matches from its start once, and later presses go on from there.
+/// The first press still costs what following them does.
+void measureBackwardFind() {
+    const std::string line = Bench::repeated("(1, 'a'), ", largeText);
+    HostedEditor editor{QV_LANGUAGE_MYSQL, line};
+    const auto press = [&](bool backwards) {
+        return qv_controllerFind(editor, "'(\\w)'", true, false, true, false, backwards, false, false);
+    };
+    const auto presses = [&](bool backwards) {
+        constexpr int count = 20;
+        qv_controllerGotoPos(editor, std::ssize(line) / 2);
+        return Bench::seconds([&] {
+                   for (int i = 0; i < count; ++i) Bench::require(press(backwards), "a match");
+               }) /
+               count;
+    };
+    const double forward = presses(false);
+    qv_controllerGotoPos(editor, std::ssize(line) / 2);
+    Bench::require(press(true), "a match"); // Follows the line's matches up to the middle.
+    const double backward = presses(true);
+    Bench::atMost("find previous by regex on a 10 MB line, a press against one of find next", backward / forward, 3,
+                  "x");
+}
+
 const Bench::Topic topic{"walks", [] {
                              measureUnclosedQuote();
                              measureQualifier();
+                             measureBackwardFind();
                          }};
 
 } // namespace
