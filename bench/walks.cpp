@@ -1,7 +1,9 @@
 #include "Bench.h"
 
+#include "qv/parser.h"
 #include "support/HostedEditor.h"
 
+#include <deque>
 #include <string>
 
 namespace {
@@ -85,7 +87,44 @@ void measureBackwardFind() {
                   "x");
 }
 
+/// Of asking whether a name stands at a position, as every move of the caret or the pointer does, with a parse result
+/// whose groups hold this many occurrences in all.
+double symbolQuestionSeconds(int occurrences) {
+    constexpr int perGroup = 100;
+    std::string text;
+    std::deque<KR5ParseResult::IdentificalIDGroup> groups;
+    std::deque<KR5ParseResult::ContextTreeNode> nodes;
+    KR5ParseResult result;
+    for (int i = 0; i < occurrences; ++i) {
+        if (i % perGroup == 0) {
+            result.groups.push_back(&groups.emplace_back(KR5ParseResult::IdentificalIDGroup{.name = "n"}));
+        }
+        const KR5ParseResult::Range range{text.size(), 2};
+        groups.back().members.insert(
+            &nodes.emplace_back(KR5ParseResult::ContextTreeNode{.markRange = range, .renameRange = range}));
+        text += "ab ";
+    }
+    HostedEditor editor{QV_LANGUAGE_MYSQL, text};
+    qv_contextualInfoUpdateParseResult(editor, &result);
+    constexpr int questions = 1000;
+    const double seconds = Bench::bestSeconds([&] {
+        for (int i = 0; i < questions; ++i) {
+            // Every third position lies between two names.
+            const int64_t position = std::ssize(text) * i / questions;
+            Bench::require(qv_contextualInfoHasSymbolAt(editor, position) == (position % 3 != 2), "the names found");
+        }
+    });
+    qv_contextualInfoUpdateParseResult(editor, nullptr);
+    return seconds / questions;
+}
+
+void measureOccurrences() {
+    Bench::atMost("whether a name stands at a position, 600,000 occurrences against 6,000",
+                  symbolQuestionSeconds(600'000) / symbolQuestionSeconds(6'000), 2, "x");
+}
+
 const Bench::Topic topic{"walks", [] {
+                             measureOccurrences();
                              measureUnclosedQuote();
                              measureQualifier();
                              measureBackwardFind();
