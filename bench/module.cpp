@@ -39,11 +39,33 @@ void measureTokenKinds(IQVModule& module, const ControlWindow& window) {
     Bench::atMost("token kinds of 10 MB against the bare control", ours / floor, 1.5, "x");
 }
 
+/// Text that was never shown has no styles yet: the first question styles as far as it needs.
+void measureUnstyledTokenKinds(IQVModule& module, const ControlWindow& window) {
+    module.setLexerLanguage(QVLanguage::MySQL);
+    const auto unstyle = [&] {
+        window.send(SCI_STARTSTYLING, 0);
+        window.send(SCI_SETSTYLING, textSize, 0);
+        window.send(SCI_STARTSTYLING, 0);
+    };
+    const double whole = Bench::bestSeconds([&] { module.colorize(0, -1); }, unstyle);
+    int64_t sum = 0;
+    const double asked = Bench::bestSeconds(
+        [&] {
+            for (int64_t position = 0; position < textSize; ++position) {
+                sum += static_cast<int>(module.getLexTypeAt(position));
+            }
+        },
+        unstyle);
+    Bench::require(sum > 0, "the token kinds");
+    Bench::atMost("token kinds of 10 MB not yet styled against styling it whole", asked / whole, 3, "x");
+}
+
 const Bench::Topic topic{"module", [] {
                              ModuleWindow editor;
                              editor.module.textControl()->setText(Bench::sampleSql(textSize));
                              measureSnippetFields(editor.module);
                              measureTokenKinds(editor.module, editor.window);
+                             measureUnstyledTokenKinds(editor.module, editor.window);
                          }};
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "controller/completion/AutoComplete.h"
 #include "controller/host/IQVDebuggingHandler.h"
-#include "controller/host/IQVKR5UIListener.h"
 #include "controller/host/IQVTextChangeListener.h"
 
 // Only the present module calls these: the controller unregisters from a module that it leaves.
@@ -44,7 +43,7 @@ void QVController::onTextModified(IQVModule* /*sender*/, int modificationType, i
         textChangeListener->onTextModified(this, modificationType, position, length, text, line, linesAdded);
     }
     // What the host shows at the pointer was about the text before the change.
-    if (kr5UiListener) kr5UiListener->onInfoAtPos(this, {}, 0);
+    contextualSection.withdrawInfo();
 }
 
 void QVController::onFocusIn(IQVModule* /*sender*/) {

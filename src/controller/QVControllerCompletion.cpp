@@ -2,7 +2,9 @@
 
 #include "controller/completion/AutoComplete.h"
 #include "controller/words/IQVKeywordPreparator.h"
+#include "core/Ascii.h"
 #include "core/Hash.h"
+#include "core/QVLanguage.h"
 
 void QVController::registerWordList(std::unique_ptr<IQVKeywordPreparator> preparator, int32_t listId) {
     completion->vocabulary.addRegisteredList(listId, preparator->getWordList());
@@ -14,8 +16,13 @@ void QVController::removeWordList(int32_t listId) {
 
 void QVController::setKeywordsFromList(int32_t listId, int keywordSet) {
     const auto list = keywords.registeredList(listId);
+    // What the lexer matches is the name: the display text is what a list shows, and most words have none.
+    // The SQL lexers look words up in lower case.
+    const bool lowered = QV::isSqlDialect(module().getLexerLanguage());
     std::string text;
-    for (const QVWord* word : *list) text.append(word->displayText).push_back('\n');
+    for (const QVWord* word : *list) {
+        if (!word->name.empty()) text.append(lowered ? QV::Ascii::lowered(word->name) : word->name).push_back('\n');
+    }
     module().setKeywords(keywordSet, text);
 }
 

@@ -15,25 +15,54 @@ constexpr int64_t sampleLength = 1000; ///< The bytes at the start of the text w
 constexpr size_t absent = std::string_view::npos;
 
 /// What one byte of each token kind speaks for a language, when that language's lexer has coloured the text.
+///
+/// Only what sets a language apart counts much. Every lexer here makes names, operators and plain text out of anything,
+/// so those count little or nothing: the C-like lexers of MongoDB and Java call every word of an SQL script, a style
+/// sheet or a page an identifier. What counts is what only the language's own lexer finds there, its keywords above
+/// all, and the comment forms that its texts favour. MongoDB's and Java's lexers differ only in their keywords, so
+/// their keywords carry the weight. The page and XML lexers differ in nothing at all: the little that the inside of a
+/// tag adds leans markup towards a page, unless an XML declaration says otherwise. A sample that is all block comment
+/// comes out as CSS, which weighs its comments as Java does and has the smaller number.
 using QVDetectionRule = std::unordered_map<int, float>;
 
 const std::map<QVLanguage, QVDetectionRule>& languageDetectionRules() {
     using enum QVLanguage;
     using QV::Style::tokenKind;
+    const auto sqlKind = [](QVLexType kind) { return static_cast<int>(kind); };
     static const std::map<QVLanguage, QVDetectionRule> rules{
         {MySQL,
-         {{static_cast<int>(QVLexType::Keyword), 15},
-          {static_cast<int>(QV::withExecutableFlag(QVLexType::BlockComment)), 10}}},
-        {MongoDB, {{tokenKind(MongoDB, SCE_C_IDENTIFIER), 20}}},
-        {Css, {{tokenKind(Css, SCE_CSS_CLASS), 10}, {tokenKind(Css, SCE_CSS_ID), 10}}},
-        {Hypertext, {{tokenKind(Hypertext, SCE_H_TAG), 10}, {tokenKind(Hypertext, SCE_H_ATTRIBUTE), 10}}},
+         {{sqlKind(QVLexType::Keyword), 15},
+          {sqlKind(QVLexType::Function), 10},
+          {sqlKind(QVLexType::Aggregate), 10},
+          {sqlKind(QVLexType::LineComment), 2},
+          {sqlKind(QV::withExecutableFlag(QVLexType::BlockComment)), 10}}},
+        {MongoDB,
+         {{tokenKind(MongoDB, SCE_C_WORD), 20},
+          {tokenKind(MongoDB, SCE_C_WORD2), 10},
+          {tokenKind(MongoDB, SCE_C_COMMENTLINE), 5},
+          {tokenKind(MongoDB, SCE_C_STRINGRAW), 2},
+          {tokenKind(MongoDB, SCE_C_CHARACTER), 1},
+          {tokenKind(MongoDB, SCE_C_IDENTIFIER), 1}}},
+        {Css,
+         {{tokenKind(Css, SCE_CSS_CLASS), 10},
+          {tokenKind(Css, SCE_CSS_ID), 10},
+          {tokenKind(Css, SCE_CSS_IDENTIFIER), 10},
+          {tokenKind(Css, SCE_CSS_UNKNOWN_IDENTIFIER), 5},
+          {tokenKind(Css, SCE_CSS_COMMENT), 1}}},
+        {Hypertext,
+         {{tokenKind(Hypertext, SCE_H_TAG), 10},
+          {tokenKind(Hypertext, SCE_H_ATTRIBUTE), 10},
+          {tokenKind(Hypertext, SCE_H_OTHER), 1}}},
         {Xml,
          {{tokenKind(Xml, SCE_H_TAG), 10},
           {tokenKind(Xml, SCE_H_ATTRIBUTE), 10},
           {tokenKind(Xml, SCE_H_TAGUNKNOWN), 5},
           {tokenKind(Xml, SCE_H_ATTRIBUTEUNKNOWN), 5}}},
-        {Json, {{tokenKind(Json, SCE_JSON_PROPERTYNAME), 10}}},
-        {Java, {{tokenKind(Java, SCE_C_WORD), 50}}},
+        {Json, {{tokenKind(Json, SCE_JSON_PROPERTYNAME), 15}}},
+        {Java,
+         {{tokenKind(Java, SCE_C_WORD), 30},
+          {tokenKind(Java, SCE_C_COMMENT), 1},
+          {tokenKind(Java, SCE_C_COMMENTDOC), 1}}},
     };
     return rules;
 }

@@ -75,8 +75,19 @@ std::unique_ptr<IBinaryFile> openForReading(const std::wstring& path) {
     return std::make_unique<RuntimeFile>(path, _O_RDONLY);
 }
 
-std::unique_ptr<IBinaryFile> openForUpdate(const std::wstring& path) {
-    return std::make_unique<RuntimeFile>(path, _O_RDWR | _O_CREAT);
+std::unique_ptr<IBinaryFile> openForUpdate(const std::wstring& path, bool& created) {
+    try {
+        created = true;
+        return std::make_unique<RuntimeFile>(path, _O_RDWR | _O_CREAT | _O_EXCL);
+    } catch (const std::system_error& error) {
+        if (error.code().value() != EEXIST) throw;
+    }
+    created = false;
+    return std::make_unique<RuntimeFile>(path, _O_RDWR);
+}
+
+void removeFile(const std::wstring& path) {
+    checked(_wunlink(path.c_str()));
 }
 
 } // namespace QV

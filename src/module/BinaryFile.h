@@ -25,7 +25,8 @@ public:
 };
 
 std::unique_ptr<IBinaryFile> openForReading(const std::wstring& path);
-/// For reading and writing. A missing file is created; an existing one keeps its content.
-std::unique_ptr<IBinaryFile> openForUpdate(const std::wstring& path);
+/// For reading and writing. A missing file is created, and `created` says so; an existing one keeps its content.
+std::unique_ptr<IBinaryFile> openForUpdate(const std::wstring& path, bool& created);
+void removeFile(const std::wstring& path);
 
 } // namespace QV

@@ -72,6 +72,7 @@ intptr_t QVScintillaModule::sendCounted(unsigned message, uintptr_t wParam, intp
     // A depth that stayed up would hide every later edit of the user's from the controller.
     const QV::FaultSafeDefer leave{[this] { --sendDepth; }};
     ++sendDepth;
+    knownStyledEnd = 0;
     return sendMessage(message, wParam, lParam);
 }
 

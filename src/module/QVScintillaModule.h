@@ -306,6 +306,8 @@ private:
     void selectLexer(QVLanguage language, bool restyle);
     /// Installs the lexer of the lexer language as it was, or would have been, without range-based styles.
     void restoreLexer();
+    /// Has the lexer style the text as far as `position`, when it has not yet.
+    void styleUpTo(int64_t position);
 
     // Text, styles and selections
     bool isWithinText(QV::Range range);
@@ -315,6 +317,7 @@ private:
     intptr_t sendForStyle(unsigned message, int styleId, intptr_t value = 0);
     void prepareSearch(bool matchCase, bool wholeWord, bool regex);
     bool searchBetween(const std::string& text, int64_t from, int64_t to);
+    bool isEmptySelectionAt(int64_t position);
     /// -1 when there is no such selection.
     int64_t selectionPosition(unsigned message, int n);
     void shiftLines(bool forwards);
@@ -346,6 +349,9 @@ private:
 
     /// How many sends are in progress. A notification that arrives during one comes from the module's own change.
     int sendDepth = 0;
+    /// The text before this position has been styled since the module last sent a message that may change the text
+    /// or its styles, or heard of a change: so that reading a token kind asks the control only for the style.
+    int64_t knownStyledEnd = 0;
     bool braceHighlight = true;
     bool syntaxColorEnabled = true;
     bool lineNumbersVisible = false;

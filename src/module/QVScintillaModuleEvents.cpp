@@ -10,6 +10,7 @@ static_assert(QV::Modification::insertText == SC_MOD_INSERTTEXT && QV::Modificat
               QV::Modification::performedByUser == SC_PERFORMED_USER);
 
 void QVScintillaModule::handleNotification(const SCNotification& notification) {
+    knownStyledEnd = 0;
     const unsigned code = notification.nmhdr.code;
     const int modificationType =
         sendDepth > 0 ? notification.modificationType & ~SC_PERFORMED_USER : notification.modificationType;

@@ -46,6 +46,16 @@ void load(QVSciFileLoader& handle) {
     handle.loaded = true;
 }
 
+/// A failed save leaves no file where there was none; the first error is the one to report.
+void removeCreated(std::unique_ptr<QV::IBinaryFile> file, const std::wstring& path) {
+    file.reset(); // It must be closed to be removed.
+    try {
+        QV::removeFile(path);
+    } catch (const std::system_error&) {
+        // The host sees the save's own error.
+    }
+}
+
 /// Turns a failure of the work into false and the C runtime's text for it.
 bool succeeds(const std::function<void()>& work, std::string* errorText) {
     int errorNumber = 0;
@@ -103,7 +113,18 @@ void QVScintillaModule::createFileSaver(QVFile** saver, const std::wstring& path
 
 bool QVScintillaModule::saveFile(QVFile* saver, std::string* errorText) {
     const auto& handle = dynamic_cast<const QVSciFileSaver&>(*saver);
-    return succeeds([&] { QV::writeText(*QV::openForUpdate(handle.path), handle.text); }, errorText);
+    return succeeds(
+        [&] {
+            bool created = false;
+            std::unique_ptr<QV::IBinaryFile> file = QV::openForUpdate(handle.path, created);
+            try {
+                QV::writeText(*file, handle.text);
+            } catch (...) {
+                if (created) removeCreated(std::move(file), handle.path);
+                throw;
+            }
+        },
+        errorText);
 }
 
 void QVScintillaModule::finishSave(QVFile* saver) {

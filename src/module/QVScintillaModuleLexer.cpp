@@ -9,6 +9,8 @@
 
 #include <Scintilla.h>
 
+#include <algorithm>
+
 namespace {
 
 /// Null for a language without a lexer.
@@ -112,10 +114,38 @@ void QVScintillaModule::setKeywords(int set, const std::string& words) {
 }
 
 QVLexType QVScintillaModule::getLexTypeAt(int64_t position) {
+    if (position >= knownStyledEnd) styleUpTo(position);
     // The formatter asks for every byte of the text. This message raises no notification, so it need not be counted.
     const auto style = static_cast<int>(sendMessage(SCI_GETSTYLEAT, static_cast<uintptr_t>(position), 0));
     return static_cast<QVLexType>(tokenKindsCarryLanguage(lexerLanguage) ? QV::Style::tokenKind(lexerLanguage, style)
                                                                          : style);
+}
+
+void QVScintillaModule::styleUpTo(int64_t position) {
+    // The control styles on paint, so text that was never shown, or was typed since, has no kinds yet.
+    const int64_t textLength = getTextLength();
+    const int64_t endStyled = sendMessage(SCI_GETENDSTYLED, 0, 0);
+    if (position < endStyled) {
+        knownStyledEnd = endStyled;
+        return;
+    }
+    if (position < 0 || position >= textLength) return;
+    if (sendMessage(SCI_GETLEXERLANGUAGE, 0, 0) == 0) {
+        // Without a lexer the control would only ask its parent to style, and the styles stay as they are.
+        knownStyledEnd = textLength;
+        return;
+    }
+
+    // A lexer starts at a line start. Whole lines a few kilobytes at a time, so that asking byte by byte does not pay
+    // for one styling call a line; within a long line each run at least doubles the styled part of it.
+    const int64_t line = lineFromPosition(position);
+    const int64_t lineStart = positionFromLine(line);
+    const int64_t lineEnd = std::min(positionFromLine(line + 1), textLength);
+    constexpr int64_t shortestRun = 4096;
+    const int64_t reach = position + 1 + std::max(shortestRun, position + 1 - lineStart);
+    const int64_t end = reach < lineEnd ? reach : std::max(lineEnd, positionFromLine(lineFromPosition(reach)));
+    colorize(positionFromLine(lineFromPosition(endStyled)), end);
+    knownStyledEnd = sendMessage(SCI_GETENDSTYLED, 0, 0);
 }
 
 void QVScintillaModule::colorize(int64_t start, int64_t end) {

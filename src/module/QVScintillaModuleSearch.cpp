@@ -59,7 +59,14 @@ bool QVScintillaModule::findNext(std::string_view text, int64_t from, int64_t to
     if (from == to) return false;
 
     prepareSearch(matchCase, wholeWord, regex);
-    if (!searchBetween(std::string(text), from, to)) return false;
+    const std::string pattern(text);
+    if (!searchBetween(pattern, from, to)) return false;
+    if (getTargetStart() == from && getTargetEnd() == from && isEmptySelectionAt(from)) {
+        // An empty match at the caret is where the last search left it: finding it again would keep the search there
+        // for good.
+        const int64_t next = send(from < to ? SCI_POSITIONAFTER : SCI_POSITIONBEFORE, from);
+        if (next == from || !searchBetween(pattern, next, to)) return false;
+    }
     if (!select) return true;
 
     const int64_t start = getTargetStart();
@@ -72,6 +79,10 @@ bool QVScintillaModule::findNext(std::string_view text, int64_t from, int64_t to
     }
     send(SCI_FINDINDICATORFLASH, start, end);
     return true;
+}
+
+bool QVScintillaModule::isEmptySelectionAt(int64_t position) {
+    return send(SCI_GETCURRENTPOS) == position && send(SCI_GETANCHOR) == position;
 }
 
 int QVScintillaModule::highlightAll(std::string_view text, int64_t from, int64_t to, bool matchCase, bool wholeWord,

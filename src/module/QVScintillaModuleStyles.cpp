@@ -156,6 +156,7 @@ void QVScintillaModule::setBackground(int red, int green, int blue) {
     for (int style = 0; style < Style::last; ++style) {
         if (style < Style::base || style > Style::callTip) send(SCI_STYLESETBACK, style, background);
     }
+    rangeStyleSection->applyColors();
     send(SCI_STYLESETBACK, Style::lineNumber, marginShadeOf(Color::fromBgr(background)).bgr());
     send(SCI_SETFOLDMARGINCOLOUR, true, background);
     send(SCI_SETFOLDMARGINHICOLOUR, true, background);

@@ -18,9 +18,17 @@ uint32_t toControlColor(uint32_t argb) {
 } // namespace
 
 void QVScintillaModule::RangeBasedStyle::setStyles(const std::vector<RangeStyle>& styles) {
+    if (styles.empty()) {
+        // An empty table colours nothing, and so leaves the language's colouring on.
+        if (isInUse()) clearStyles();
+        return;
+    }
     table = styles;
     module.selectLexer(QVLanguage::None, false);
+    applyColors();
+}
 
+void QVScintillaModule::RangeBasedStyle::applyColors() {
     for (const RangeStyle& entry : table) {
         const auto id = static_cast<uint8_t>(entry.id);
         if (id > maxId) continue;

@@ -13,6 +13,8 @@ public:
     void clearStyle(QV::Range range) override;
 
     bool isInUse() const { return !table.empty(); }
+    /// Sets the table's colours again, over those that a change of the editor's background gave every style.
+    void applyColors();
     /// For a restored state: takes the table over and sends nothing to the control.
     void restoreTable(std::vector<RangeStyle> styles) { table = std::move(styles); }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -187,9 +188,15 @@ void QVScintillaModule::TextComparator::replaceBlankRows(const std::vector<int64
 
 bool QVScintillaModule::TextComparator::insertLeadingLine() {
     const int64_t oldLength = module.getTextLength();
+    std::optional<UndoHistory> history = readUndoHistory();
+    // Recorded, so that an undo while the comparison shows finds the text where its steps say.
     module.replaceText(0, 0, "\n");
     // The control refuses a change that is asked for while it reports another.
     if (module.getTextLength() != oldLength + 1) return false;
+    if (history) {
+        history->currentWithLine = static_cast<int>(module.send(SCI_GETUNDOCURRENT));
+        historyBeforeLeadingLine = std::move(history);
+    }
 
     // An indicator moves with its byte, goes when the byte goes, and stays with the document when the editor is
     // switched to another.
@@ -213,7 +220,7 @@ void QVScintillaModule::TextComparator::removeLeadingLine() {
     if (position >= module.getTextLength() || !isMarked(position)) return;
 
     if (module.getCharAt(position) == '\n' && module.positionFromLine(module.lineFromPosition(position)) == position) {
-        module.deleteTextInRange(position, 1);
+        if (position != 0 || !removeLeadingLineUnrecorded()) module.deleteTextInRange(position, 1);
     } else {
         // The user has written in the line, which makes it theirs: without its end it would run into the next.
         module.clearIndicator(QV::Indicator::leadingBlankLine);
@@ -242,4 +249,50 @@ std::vector<QV::LineRows> QVScintillaModule::TextComparator::lineRows() {
         rows[line] = {module.wrapCountOf(line), module.send(SCI_ANNOTATIONGETLINES, line)};
     }
     return rows;
+}
+
+std::optional<QVScintillaModule::TextComparator::UndoHistory> QVScintillaModule::TextComparator::readUndoHistory() {
+    // Inside the host's undo group the line would join the host's step.
+    if (module.send(SCI_GETUNDOCOLLECTION) == 0 || module.send(SCI_GETUNDOSEQUENCE) != 0) return std::nullopt;
+
+    UndoHistory history;
+    const auto count = static_cast<int>(module.send(SCI_GETUNDOACTIONS));
+    history.actions.resize(count);
+    for (int action = 0; action < count; ++action) {
+        UndoHistory::Action& read = history.actions[action];
+        read.type = static_cast<int>(module.send(SCI_GETUNDOACTIONTYPE, action));
+        read.position = module.send(SCI_GETUNDOACTIONPOSITION, action);
+        read.text.resize(module.send(SCI_GETUNDOACTIONTEXT, action));
+        if (!read.text.empty()) module.send(SCI_GETUNDOACTIONTEXT, action, read.text.data());
+    }
+    history.current = static_cast<int>(module.send(SCI_GETUNDOCURRENT));
+    history.savePoint = static_cast<int>(module.send(SCI_GETUNDOSAVEPOINT));
+    history.detach = static_cast<int>(module.send(SCI_GETUNDODETACH));
+    history.document = module.send(SCI_GETDOCPOINTER);
+    return history;
+}
+
+bool QVScintillaModule::TextComparator::removeLeadingLineUnrecorded() {
+    const std::optional<UndoHistory> history = std::exchange(historyBeforeLeadingLine, std::nullopt);
+    // Only right after the line went in does the old history fit the text without it.
+    if (!history || module.send(SCI_GETDOCPOINTER) != history->document ||
+        module.send(SCI_GETUNDOCURRENT) != history->currentWithLine || module.send(SCI_GETUNDOSEQUENCE) != 0) {
+        return false;
+    }
+
+    module.send(SCI_SETUNDOCOLLECTION, false);
+    module.deleteTextInRange(0, 1);
+    module.send(SCI_SETUNDOCOLLECTION, true);
+
+    module.send(SCI_EMPTYUNDOBUFFER);
+    for (const UndoHistory::Action& action : history->actions) {
+        module.send(SCI_PUSHUNDOACTIONTYPE, action.type, action.position);
+        if (!action.text.empty()) module.send(SCI_CHANGELASTUNDOACTIONTEXT, action.text.size(), action.text.data());
+    }
+    module.send(SCI_SETUNDOSAVEPOINT, history->savePoint);
+    module.send(SCI_SETUNDODETACH, history->detach);
+    module.send(SCI_SETUNDOCURRENT, history->current);
+    // Tells the host that the text is as it was saved again.
+    if (history->savePoint == history->current) module.send(SCI_SETSAVEPOINT);
+    return true;
 }

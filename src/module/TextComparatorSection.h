@@ -4,6 +4,8 @@
 #include "module/QVScintillaModule.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 /// One side of a comparison: it paints the marks and the blank rows of its editor.
 ///
@@ -45,6 +47,26 @@ private:
     std::vector<QV::Range> lineRanges();
     std::vector<QV::LineRows> lineRows();
 
+    /// The undo history as the leading line found it, so that taking the line out again leaves no trace there.
+    struct UndoHistory {
+        struct Action {
+            int type = 0;
+            int64_t position = 0;
+            std::string text;
+        };
+        std::vector<Action> actions;
+        int current = 0;
+        int savePoint = 0;
+        int detach = -1;
+        /// Where the history stood right after the leading line went in, and the document that it went in.
+        int currentWithLine = 0;
+        intptr_t document = 0;
+    };
+    std::optional<UndoHistory> readUndoHistory();
+    /// False when the history has moved on since the leading line went in, and can only be added to.
+    bool removeLeadingLineUnrecorded();
+
     QVScintillaModule& module;
     std::optional<ExtendedStyles> styles; ///< None before the editor is given a side.
+    std::optional<UndoHistory> historyBeforeLeadingLine;
 };

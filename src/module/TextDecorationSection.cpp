@@ -81,7 +81,9 @@ void QVScintillaModule::TextDecoration::applyStyleOnText(const std::string& name
     const int64_t textLength = module.getTextLength();
     // A problem reported at the very end of a statement has no character of its own to mark.
     if (range.start < 0 || range.start >= textLength) range = {std::max<int64_t>(textLength - 2, 0), 1};
-    if (range.length <= 0 || range.end() > textLength) return;
+    if (range.length <= 0) return;
+    // What lies beyond the text is cut off, as clearing does.
+    range.length = std::min(range.length, textLength - range.start);
     if (const auto indicator = indicatorOf(name)) module.fillIndicator(*indicator, range);
 }
 

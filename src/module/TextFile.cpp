@@ -30,14 +30,21 @@ std::string readBytes(IBinaryFile& file, size_t count) {
     return bytes;
 }
 
+/// Each step on its own, so that one that fails does not keep back the others. The first error is the one to report.
 void putBack(IBinaryFile& file, int64_t oldSize, std::string_view overwritten) {
-    try {
-        file.truncate(oldSize);
-        file.write(0, overwritten);
-        file.flush();
-    } catch (const std::system_error&) {
-        // Nothing more can be done, and the first error is the one to report.
-    }
+    const auto attempt = [](const auto& step) {
+        try {
+            step();
+        } catch (const std::system_error&) {
+            // Nothing more can be done for this step.
+        }
+    };
+    // The old bytes first: a size that cannot change, as while another program maps the file, must not keep them out.
+    attempt([&] { file.write(0, overwritten); });
+    attempt([&] {
+        if (file.size() != oldSize) file.truncate(oldSize);
+    });
+    attempt([&] { file.flush(); });
 }
 
 } // namespace
@@ -68,13 +75,14 @@ void writeText(IBinaryFile& file, std::string_view text) {
         }
         file.write(0, text.substr(0, overwritten.size()));
         file.flush();
+        // A file that is mapped by another program cannot be shortened, and the old tail would follow the new text.
+        if (oldSize > std::ssize(text)) {
+            file.truncate(std::ssize(text));
+            file.flush();
+        }
     } catch (const std::system_error&) {
         putBack(file, oldSize, overwritten);
         throw;
-    }
-    if (oldSize > std::ssize(text)) {
-        file.truncate(std::ssize(text));
-        file.flush();
     }
     file.close();
 }

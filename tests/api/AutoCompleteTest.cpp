@@ -194,11 +194,17 @@ TEST_P(AutoComplete, FollowsEachLanguagesRuleForWhatIsReplaced) {
         {QV_LANGUAGE_REDIS, "client unpau", "CLIENT UNPAUSE"},
         {QV_LANGUAGE_REDIS, "ft._l", "FT._LIST"},
         {QV_LANGUAGE_XML, "<mytab", "<«my table»"},
+        // A "\b" is a Backspace while the list shows: what is left is completed by the same rule.
+        {QV_LANGUAGE_REDIS, "client lis\b", "CLIENT LIST"},
+        {QV_LANGUAGE_MYSQL, "x `my tab\b", "x «my table»"},
+        {QV_LANGUAGE_SQL_SERVER, "x [my tabl\b", "x «my table»"},
+        {QV_LANGUAGE_MYSQL, "select `orde\b", "select ORD(str)"},
     };
     for (const auto& [language, typed, expected] : cases) {
+        SCOPED_TRACE(typed);
         qv_controllerSetLanguage(editor, language);
         start();
-        type(typed);
+        for (const char c : std::string_view(typed)) c == '\b' ? press(VK_BACK) : type({&c, 1});
         press(VK_TAB);
         EXPECT_EQ(editor.text(), expected);
     }
@@ -496,10 +502,10 @@ TEST_P(AutoComplete, DropsARunWhoseControllerHasGone) {
 
 TEST(WordLists, GiveTheLexerAKeywordSet) {
     HostProcess process;
-    const HostedEditor editor{QV_LANGUAGE_MYSQL, "orders"};
+    const HostedEditor editor{QV_LANGUAGE_MYSQL, "Orders xyz zzz"};
     IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
     for (const QVWordRecord record :
-         {QVWordRecord{.name = "a", .kind = 2}, {.name = "b", .label = "orders", .kind = 2}}) {
+         {QVWordRecord{.name = "Orders", .kind = 2}, {.name = "xyz", .label = "zzz", .kind = 2}}) {
         qv_keywordPreparatorAddWordRecord(&record, preparator);
     }
     qv_controllerRegisterWordList(editor, preparator, 7);
@@ -507,9 +513,12 @@ TEST(WordLists, GiveTheLexerAKeywordSet) {
     qv_controllerRemoveWordList(editor, 7);
     qv_controllerSetKeywordsFromList(editor, 7, 0);
 
+    // The lexer matches names, in any case; a label is only what the list shows.
     constexpr int keywordStyle = 4;
     editor.window.send(SCI_COLOURISE, 0, -1);
     EXPECT_EQ(editor.window.send(SCI_GETSTYLEAT, 0), keywordStyle);
+    EXPECT_EQ(editor.window.send(SCI_GETSTYLEAT, 7), keywordStyle);
+    EXPECT_NE(editor.window.send(SCI_GETSTYLEAT, 11), keywordStyle);
     EXPECT_THAT(process.reports, ElementsAre(HasSubstr("list not found")));
 }
 

@@ -217,6 +217,18 @@ TEST_F(ContextualInfo, ReportsWhatLiesUnderThePointerWhenThatChanges) {
     EXPECT_EQ(qv_contextualInfoUiState(editor), 0U);
 }
 
+TEST_F(ContextualInfo, AnEditWithdrawsWhatIsShownAndPointingThereShowsItAgain) {
+    handIn(&parsed);
+    point(24);
+    EXPECT_EQ(takeEvents(), Strings{ordersInfo});
+    insertAt(std::ssize(query));
+    EXPECT_EQ(takeEvents(), Strings{"no info"});
+    EXPECT_EQ(qv_contextualInfoUiState(editor), 0U);
+    point(24);
+    EXPECT_EQ(takeEvents(), Strings{ordersInfo});
+    EXPECT_EQ(qv_contextualInfoUiState(editor), 1U);
+}
+
 TEST_F(ContextualInfo, ACycleOfAliasesOrQualifiersEndsTheWalk) {
     HandParsed::resolve(sales, &orders, 70);
     auto& loop = parsed.add("id", {{9, 2}});

@@ -69,25 +69,46 @@ TEST_F(Control, PlaceholderHeightFollowsTheDocument) {
 }
 
 TEST_F(Control, PlaceholderIsDrawnDimmedOnTheRepaintMessageOnly) {
-    window.send(SCI_SETTECHNOLOGY, SC_TECHNOLOGY_DIRECTWRITEDC);
     window.send(SCI_STYLESETFONT, STYLE_DEFAULT, "Courier New");
     window.send(SCI_STYLESETSIZE, STYLE_DEFAULT, 20);
     window.send(SCI_STYLESETFORE, STYLE_DEFAULT, RGB(255, 0, 0));
     window.show();
-    window.repaint();
-    const std::vector<uint32_t> blank = window.pixels();
+    // GDI draws text opaque, Direct2D blends it.
+    for (const int technology : {SC_TECHNOLOGY_DEFAULT, SC_TECHNOLOGY_DIRECTWRITEDC}) {
+        SCOPED_TRACE(technology);
+        window.send(SCI_SETTECHNOLOGY, technology);
+        window.send(SCI_SETPLACEHOLDERTEXT, "");
+        window.repaint();
+        const std::vector<uint32_t> blank = window.pixels();
 
-    window.send(SCI_SETPLACEHOLDERTEXT, "\n\u2588");
-    window.send(WM_PAINT);
-    window.send(QV_WM_REPAINT); // Finds nothing pending.
-    EXPECT_TRUE(window.pixels() == blank);
+        window.send(SCI_SETPLACEHOLDERTEXT, "\n\u2588");
+        window.send(WM_PAINT);
+        window.send(QV_WM_REPAINT); // Finds nothing pending.
+        EXPECT_TRUE(window.pixels() == blank);
 
-    window.repaint();
-    const std::vector<uint32_t> drawn = window.pixels();
-    const auto secondRow = drawn.begin() + (window.send(SCI_TEXTHEIGHT) - 2) * 200;
-    constexpr uint32_t dimmedRedOnWhite = 0xFFB3B3;
-    EXPECT_EQ(std::count(drawn.begin(), secondRow, dimmedRedOnWhite), 0);
-    EXPECT_GT(std::count(secondRow, drawn.end(), dimmedRedOnWhite), 100);
+        window.repaint();
+        const std::vector<uint32_t> drawn = window.pixels();
+        const auto secondRow = drawn.begin() + (window.send(SCI_TEXTHEIGHT) - 2) * 200;
+        constexpr uint32_t dimmedRedOnWhite = 0xFFB3B3;
+        constexpr uint32_t red = 0xFF0000;
+        EXPECT_EQ(std::count(drawn.begin(), secondRow, dimmedRedOnWhite), 0);
+        EXPECT_GT(std::count(secondRow, drawn.end(), dimmedRedOnWhite), 100);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), red), 0);
+    }
+}
+
+TEST_F(Control, AnAnnotationOnLineZeroLeavesThePlaceholdersHeight) {
+    window.send(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_STANDARD);
+    window.send(SCI_SETPLACEHOLDERTEXT, "a\nb\nc");
+    for (const char* note : {"note", "note\nmore", "note"}) {
+        window.send(SCI_ANNOTATIONSETTEXT, 0, note);
+        EXPECT_EQ(displayLines(), 3) << note;
+    }
+    window.type("x");
+    EXPECT_EQ(displayLines(), 2);
+    window.send(SCI_DELETEBACK);
+    window.send(SCI_ANNOTATIONSETTEXT, 0, nullptr);
+    EXPECT_EQ(displayLines(), 3);
 }
 
 TEST_F(Control, OnlyAStreamPasteHasInsertionSourceOne) {

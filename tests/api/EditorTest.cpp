@@ -86,6 +86,66 @@ TEST_F(Editor, SearchFlagsArriveInTheirOrder) {
     EXPECT_EQ(qv_controllerReplace(editor, "", "x", true, false, false, true, false, false), 0);
 }
 
+TEST_F(Editor, FindAndReplaceStepPastAnEmptyMatch) {
+    const auto finds = [&](const char* pattern, int times) {
+        std::vector<std::pair<int64_t, int64_t>> found;
+        qv_controllerGotoPos(editor, 0);
+        for (int i = 0; i < times; ++i) {
+            EXPECT_TRUE(qv_controllerFind(editor, pattern, false, false, true, false, false, false, true));
+            found.push_back(selection());
+        }
+        return found;
+    };
+    editor.setText("ab ab");
+    EXPECT_THAT(finds("b?", 6), ElementsAre(Pair(1, 2), Pair(2, 2), Pair(3, 3), Pair(4, 5), Pair(0, 0), Pair(1, 2)));
+    editor.setText("a\nb\nc");
+    EXPECT_THAT(finds("^", 4), ElementsAre(Pair(2, 2), Pair(4, 4), Pair(0, 0), Pair(2, 2)));
+    EXPECT_THAT(finds("(?=b)", 2), ElementsAre(Pair(2, 2), Pair(2, 2)));
+
+    editor.setText("ab ab");
+    qv_controllerGotoPos(editor, 0);
+    for (int press = 0; press < 5; ++press) {
+        qv_controllerReplace(editor, "b?", "X", false, false, true, false, false, true);
+    }
+    EXPECT_EQ(editor.text(), "aX aX");
+}
+
+TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
+    const std::string text = editor.text();
+    editor.window.send(SCI_APPENDTEXT, 1, ";");
+    editor.window.send(SCI_SETSAVEPOINT);
+    editor.window.send(SCI_APPENDTEXT, 1, "x");
+    editor.window.send(SCI_UNDO);
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text + ";"};
+    QVColorMap* colors = qv_colorMapCreate();
+    const auto undoAll = [&] {
+        while (editor.window.send(SCI_CANUNDO) != 0) editor.window.send(SCI_UNDO);
+    };
+
+    for (const int comparisons : {1, 2}) {
+        for (int i = 0; i < comparisons; ++i) qv_textComparatorCompare(editor, other, colors);
+        ASSERT_EQ(editor.text(), "\n" + text + ";") << "the source side has a leading line";
+        qv_textComparatorClearDifferences(editor, other);
+        EXPECT_EQ(editor.text(), text + ";");
+        EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+        EXPECT_EQ(editor.window.send(SCI_CANREDO), 1);
+        editor.window.send(SCI_UNDO);
+        EXPECT_EQ(editor.text(), text);
+        EXPECT_EQ(editor.window.send(SCI_CANUNDO), 0);
+        editor.window.send(SCI_REDO);
+        EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+    }
+
+    // An edit while the comparison shows makes the line a step of the history.
+    qv_textComparatorCompare(editor, other, colors);
+    editor.window.send(SCI_APPENDTEXT, 1, "y");
+    qv_textComparatorClearDifferences(editor, other);
+    EXPECT_EQ(editor.text(), text + ";y");
+    undoAll();
+    EXPECT_EQ(editor.text(), text);
+    qv_colorMapDestroy(colors);
+}
+
 TEST_F(Editor, AFileGoesOutAndComesBackAndAFailureTellsWhy) {
     std::string error(8, '#');
     const auto load = [&](const wchar_t* path) {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,8 +32,23 @@ protected:
         return std::exchange(host.reports, {});
     }
 
+    /// The host's notification handler faults the first time that `when` holds for a notification.
+    void faultInTheHandlerOnce(std::function<bool(const SCNotification&)> when) {
+        editor.window.onNotify = [this, when = std::move(when), faulted = false](SCNotification& notification) mutable {
+            if (when(notification) && !std::exchange(faulted, true)) *wildPointer<volatile int>() = 1;
+            forward(notification);
+        };
+    }
+
+    static bool isChangeOf(const SCNotification& notification, int modificationType) {
+        return notification.nmhdr.code == SCN_MODIFIED &&
+               (notification.modificationType & modificationType) == modificationType;
+    }
+
     HostProcess host;
     HostedEditor editor{QV_LANGUAGE_MYSQL, "SELECT 1"};
+    /// The handler that hands every notification to the library.
+    const std::function<void(SCNotification&)> forward = editor.window.onNotify;
 };
 
 TEST_F(ErrorFrame, ReportsAnExceptionWithItsText) {
@@ -97,6 +115,83 @@ TEST_F(ErrorFrame, RepairsTheEditorAfterAFault) {
     EXPECT_EQ(lists, 0);
     editor.window.type("E");
     EXPECT_EQ(lists, 1);
+}
+
+TEST_F(ErrorFrame, TakesEditsAgainAfterTheHostFaultsInsideAChange) {
+    const std::vector<std::pair<const char*, std::function<void()>>> edits{
+        {"SetText", [&] { editor.setText("SELECT 2"); }},
+        {"InsertText", [&] { qv_controllerInsertText(editor, 0, "-- "); }},
+        {"ReplaceRange", [&] { qv_controllerReplaceRange(editor, 0, 6, "DELETE"); }},
+        {"ClearText", [&] { qv_controllerClearText(editor); }},
+        {"Indent", [&] { qv_controllerIndent(editor); }},
+        {"ToggleComment", [&] { qv_controllerToggleComment(editor); }},
+        {"Comment", [&] { qv_controllerComment(editor); }},
+        {"MoveLineDown", [&] { qv_controllerMoveLineDown(editor, 0); }},
+        {"CutLine", [&] { qv_controllerCutLine(editor, 0); }},
+        {"DeleteLine", [&] { qv_controllerDeleteLine(editor, 0); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        editor.setText("SELECT 1\nSELECT 2");
+        qv_controllerEmptyUndoBuffer(editor);
+        faultInTheHandlerOnce([](const SCNotification& notification) {
+            return isChangeOf(notification, SC_MOD_INSERTTEXT) || isChangeOf(notification, SC_MOD_DELETETEXT);
+        });
+        edit();
+        editor.window.onNotify = forward;
+        ASSERT_THAT(std::exchange(host.reports, {}), ElementsAre(HasSubstr("SE).")));
+
+        editor.window.type("x");
+        EXPECT_THAT(editor.text(), HasSubstr("x"));
+        editor.window.send(SCI_SETTEXT, 0, "typed");
+        EXPECT_EQ(editor.text(), "typed");
+        editor.setText("set");
+        EXPECT_EQ(editor.text(), "set");
+        qv_controllerUndo(editor);
+        EXPECT_EQ(editor.text(), "typed");
+        EXPECT_THAT(host.reports, IsEmpty());
+    }
+}
+
+TEST_F(ErrorFrame, ForgetsAndHearsAgainAfterTheHostFaultsInsideAnUndo) {
+    // While the host heard of the undo, the history was not to be emptied; afterwards it is.
+    qv_controllerInsertText(editor, 0, "x");
+    faultInTheHandlerOnce([](const SCNotification& notification) {
+        return isChangeOf(notification, SC_PERFORMED_UNDO | SC_MOD_DELETETEXT);
+    });
+    qv_controllerUndo(editor);
+    ASSERT_TRUE(qv_controllerCanRedo(editor));
+    qv_controllerEmptyUndoBuffer(editor);
+    EXPECT_FALSE(qv_controllerCanRedo(editor));
+
+    // A read-only editor tells the host of each attempt to change it, also after one whose report faulted.
+    qv_controllerInsertText(editor, 0, "x");
+    qv_controllerSetEditable(editor, false);
+    faultInTheHandlerOnce(
+        [](const SCNotification& notification) { return notification.nmhdr.code == SCN_MODIFYATTEMPTRO; });
+    qv_controllerUndo(editor);
+    ASSERT_THAT(host.reports, ElementsAre(HasSubstr("SE)."), HasSubstr("SE).")));
+    int attempts = 0;
+    editor.window.onNotify = [&](SCNotification& notification) {
+        attempts += notification.nmhdr.code == SCN_MODIFYATTEMPTRO;
+        forward(notification);
+    };
+    editor.window.type("y");
+    EXPECT_EQ(attempts, 1);
+}
+
+TEST_F(ErrorFrame, ColoursAgainAfterTheHostFaultsWhileColouring) {
+    editor.window.send(SCI_SETMODEVENTMASK, SC_MODEVENTMASKALL);
+    faultInTheHandlerOnce(
+        [](const SCNotification& notification) { return isChangeOf(notification, SC_MOD_CHANGESTYLE); });
+    qv_controllerSetLanguage(editor, QV_LANGUAGE_POSTGRESQL);
+    editor.window.onNotify = forward;
+    ASSERT_THAT(host.reports, ElementsAre(HasSubstr("SE).")));
+
+    editor.setText("SELECT 1");
+    editor.window.send(SCI_COLOURISE, 0, -1);
+    EXPECT_NE(editor.window.send(SCI_GETSTYLEAT, 0), 0);
+    EXPECT_NE(editor.window.send(SCI_GETSTYLEAT, 0), editor.window.send(SCI_GETSTYLEAT, 7));
 }
 
 } // namespace

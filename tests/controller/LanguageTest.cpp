@@ -175,7 +175,7 @@ TEST(LanguageDetection, SetsTheBestConvincingCandidate) {
     } cases[] = {
         {"public class A { private int a; }", all, Java, true},
         {"{\"name\": 1}", all, Json, true},
-        {"SELECT 1", all, MongoDB, true}, // 20 for each byte of an identifier beats 15 for a keyword's.
+        {"SELECT 1", all, MySQL, true},
         {"SELECT 1", {MySQL, Java}, MySQL, true},
         {"<html><body></body></html>", web, Hypertext, true},
         {"<abc></abc>", {Hypertext, Xml}, Xml, true},

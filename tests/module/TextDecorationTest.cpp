@@ -92,8 +92,8 @@ TEST_F(Decorations, MarkAndClearOnlyWithinTheText) {
         const char* afterApply;
         const char* afterClear;
     } cases[] = {
-        {{1, 2}, ".xx..", "x..xx"},         {{5, 3}, "...x.", "xxxxx"},  {{3, 5}, ".....", "xxx.."},
-        {{0, -1}, ".....", "....."},        {{-2, 3}, "...x.", ".xxxx"}, {{2, INT64_MAX}, ".....", "xx..."},
+        {{1, 2}, ".xx..", "x..xx"},         {{5, 3}, "...x.", "xxxxx"},  {{3, 5}, "...xx", "xxx.."},
+        {{0, -1}, ".....", "....."},        {{-2, 3}, "...x.", ".xxxx"}, {{2, INT64_MAX}, "..xxx", "xx..."},
         {{INT64_MAX, 1}, "...x.", "xxxxx"},
     };
     decorations.setupStyle("mark", nullptr);

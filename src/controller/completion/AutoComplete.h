@@ -62,6 +62,11 @@ private:
     bool onListKey(uint32_t key);
     void requestList();
     void onInsertion(int64_t position, int64_t length, std::string_view text);
+    /// While a list is shown, the context becomes what is typed before the deletion, as after an insertion.
+    void onDeletion(int64_t position);
+    /// The context that the language's trait finds before `end`, without the parts that nothing is typed for yet.
+    /// False, with the context unchanged, for a language without a trait.
+    bool setTraitContext(int64_t end);
     void onMongoInsertion(int64_t position, int64_t length, std::string_view text);
     /// Whether every word is offered after this text.
     bool isMemberAccess(std::string_view text) const;

@@ -128,8 +128,25 @@ void QVController::AutoComplete::onTextChanged(int modificationType, int64_t pos
     } else if (shown && isMemberAccess(changed)) {
         cancel();
     } else if (shown) {
-        setContext(controller.module().getWordBeforePosition(position), false);
+        onDeletion(position);
     }
+}
+
+void QVController::AutoComplete::onDeletion(int64_t position) {
+    IQVModule& editor = controller.module();
+    if (position < 0 || position > editor.getTextLength()) return; // The host forwarded it too late.
+    if (!setTraitContext(position)) setContext(editor.getWordBeforePosition(position), false);
+}
+
+bool QVController::AutoComplete::setTraitContext(int64_t end) {
+    std::optional<Context> typed = traitContext(end);
+    if (!typed) return false;
+    const auto isUntyped = [&](const ContextPart& part) {
+        return (part.position >= 0 ? part.position : controller.module().wordStartPosition(end)) == end;
+    };
+    if (!typed->forced) std::erase_if(typed->parts, isUntyped);
+    setContext(std::move(*typed));
+    return true;
 }
 
 void QVController::AutoComplete::onInsertion(int64_t position, int64_t length, std::string_view text) {
@@ -137,13 +154,8 @@ void QVController::AutoComplete::onInsertion(int64_t position, int64_t length, s
     const int64_t end = QV::Range{position, length}.end();
     if (position < 0 || end < position || end > editor.getTextLength()) return; // The host forwarded it too late.
 
-    if (std::optional<Context> typed = traitContext(end)) {
-        const auto isUntyped = [&](const ContextPart& part) {
-            return (part.position >= 0 ? part.position : editor.wordStartPosition(end)) == end;
-        };
-        if (!typed->forced) std::erase_if(typed->parts, isUntyped);
-        setContext(std::move(*typed));
-    } else if (editor.getLexerLanguage() == QVLanguage::MongoDB) {
+    if (setTraitContext(end)) return;
+    if (editor.getLexerLanguage() == QVLanguage::MongoDB) {
         onMongoInsertion(position, length, text);
     } else {
         setContext(editor.getWordBeforePosition(end), false);

@@ -44,6 +44,9 @@ public:
     // What the controller passes on from its module
 
     void noteEdit(uint64_t position);
+    /// Tells the host that what it shows at the pointer no longer applies, and forgets it, so that pointing at the
+    /// same place again shows it anew.
+    void withdrawInfo();
     void onSelectionChanged();
     void onModifiersChanged(uint32_t modifiers);
     /// Whether a link lies under the pointer.

@@ -43,6 +43,12 @@ void ContextualInfo::updateInfoAtPointer(bool wanted) {
     if (rememberShownInfo(items)) listener->onInfoAtPos(&controller, items, pointerPosition);
 }
 
+void ContextualInfo::withdrawInfo() {
+    shownItems.clear();
+    // Position 0 says nothing about where: the text under the pointer has changed.
+    if (IQVKR5UIListener* listener = controller.getKR5UIListener()) listener->onInfoAtPos(&controller, {}, 0);
+}
+
 std::vector<ContextualInfo::Item> ContextualInfo::infoAtPos(int64_t position) const {
     if (!parseResult) return {};
 
