@@ -61,18 +61,32 @@ void measureBuiltinLists() {
                   "ms");
 }
 
-void measureRegisteredWords(int count, double target) {
-    HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
+/// Returns how long the words took to register.
+double registerWords(HostedEditor& editor, int count) {
     std::mt19937 random(1);
     const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
-    IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
-    for (int i = 0; i < count; ++i) {
-        const std::string name = part() + "_" + part() + "_" + part();
-        const std::string schema = part();
-        const QVWordRecord record{.name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
-        qv_keywordPreparatorAddWordRecord(&record, preparator);
-    }
-    qv_controllerRegisterWordList(editor, preparator, 1);
+    return Bench::seconds([&] {
+        IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
+        for (int i = 0; i < count; ++i) {
+            const std::string name = part() + "_" + part() + "_" + part();
+            const std::string schema = part();
+            const QVWordRecord record{.name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
+            qv_keywordPreparatorAddWordRecord(&record, preparator);
+        }
+        qv_controllerRegisterWordList(editor, preparator, 1);
+    });
+}
+
+void measureRegistration() {
+    HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
+    const double few = registerWords(editor, 100'000);
+    const double many = registerWords(editor, 1'000'000);
+    Bench::atMost("registering 1,000,000 words against 100,000", many / few, 12, "x");
+}
+
+void measureRegisteredWords(int count, double target) {
+    HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
+    registerWords(editor, count);
     qv_autoCompleteSetWordPriority(editor, "order", 170000);
     qv_autoCompleteSetScopeTagPriority(editor, "", "user", 50000);
 
@@ -92,6 +106,7 @@ const Bench::Topic topic{"completion", [] {
                              measureBuiltinLists();
                              measureRegisteredWords(100'000, 16);
                              measureRegisteredWords(1'000'000, 16);
+                             measureRegistration();
                              measureLargeScript();
                          }};
 
