@@ -61,26 +61,29 @@ void measureBuiltinLists() {
                   "ms");
 }
 
-/// Returns how long the words took to register.
-double registerWords(HostedEditor& editor, int count) {
-    std::mt19937 random(1);
-    const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
-    return Bench::seconds([&] {
-        IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
-        for (int i = 0; i < count; ++i) {
-            const std::string name = part() + "_" + part() + "_" + part();
-            const std::string schema = part();
-            const QVWordRecord record{.name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
-            qv_keywordPreparatorAddWordRecord(&record, preparator);
-        }
-        qv_controllerRegisterWordList(editor, preparator, 1);
-    });
+/// Returns how long the words took to register, the shortest of `runs` times.
+double registerWords(HostedEditor& editor, int count, int runs = 1) {
+    return Bench::bestSeconds(
+        [&] {
+            std::mt19937 random(1);
+            const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
+            IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
+            for (int i = 0; i < count; ++i) {
+                const std::string name = part() + "_" + part() + "_" + part();
+                const std::string schema = part();
+                const QVWordRecord record{
+                    .name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
+                qv_keywordPreparatorAddWordRecord(&record, preparator);
+            }
+            qv_controllerRegisterWordList(editor, preparator, 1);
+        },
+        {}, runs);
 }
 
 void measureRegistration() {
     HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
-    const double few = registerWords(editor, 100'000);
-    const double many = registerWords(editor, 1'000'000);
+    const double few = registerWords(editor, 100'000, 3);
+    const double many = registerWords(editor, 1'000'000, 3);
     Bench::atMost("registering 1,000,000 words against 100,000", many / few, 12, "x");
 }
 
