@@ -186,6 +186,31 @@ TEST_F(Editor, AStateCarriesTextAndLanguageToAnotherEditor) {
     EXPECT_EQ(editor.text(), "SELECT 12,ab,AB,abc FROM db.t.c");
 }
 
+TEST_F(Editor, ARestoredDocumentTakesTheKeywordsOfItsLanguage) {
+    // The host makes "ab" a keyword in this document's lexer.
+    IQVKeywordPreparator* words = qv_keywordPreparatorCreate();
+    QVRangeList* none = qv_rangeListCreate();
+    qv_keywordPreparatorAddWord(words, 0, "ab", "ab", "", "", "", nullptr, none);
+    qv_rangeListDestroy(none);
+    qv_controllerRegisterWordList(editor, words, 7);
+    qv_controllerSetKeywordsFromList(editor, 7, 0);
+    constexpr sptr_t ab = 11;
+    constexpr sptr_t keyword = 4;
+    constexpr sptr_t identifier = 7;
+    const auto styleOfAb = [](const HostedEditor& of) {
+        of.window.send(SCI_COLOURISE, 0, -1);
+        return of.window.send(SCI_GETSTYLEAT, ab);
+    };
+    ASSERT_EQ(styleOfAb(editor), keyword);
+
+    // Another MySQL editor, whose lexer has the language's own words, takes the document over.
+    QVModuleState* state = qv_controllerSaveState(editor);
+    const HostedEditor other(QV_LANGUAGE_MYSQL, "x");
+    qv_controllerRestoreState(other, state);
+    qv_moduleStateDestroy(state);
+    EXPECT_EQ(styleOfAb(other), identifier);
+}
+
 TEST_F(Editor, ADecorationKeepsItsLightAndItsDarkColour) {
     const auto errorColorOn = [&](uint32_t grey) {
         constexpr int errorIndicator = 4;
