@@ -9,6 +9,8 @@
 #define BOOST_REGEX_NO_W32
 #include <boost/regex.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace QV {
@@ -128,15 +130,40 @@ std::optional<Regex::Match> Regex::find(std::string_view line, Range within, Bud
     return firstWithin(compiled->engine, funded(line, within, budget), within);
 }
 
-std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within, Budget& budget) const {
+std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within, Budget& budget, Trail* trail) const {
     const RegexIterator::Subject subject = funded(line, within, budget);
+    const auto after = [&](Range match) {
+        return match.end() + (match.length == 0 ? Utf8::characterAt(line, match.end()).width : 0);
+    };
+    const auto wholeLineFrom = [&](int64_t from) {
+        return firstWithin(compiled->engine, subject, {from, std::ssize(line) - from});
+    };
+
     std::optional<Match> last;
-    for (int64_t from = within.start;;) {
+    int64_t from = within.start;
+    if (trail) {
+        if (trail->start != within.start) *trail = {.start = within.start};
+        // A match that the whole line allows is also the one that the range allows, as long as it ends inside it.
+        while (!trail->complete && (trail->steps.empty() || trail->steps.back().match.end() <= within.end())) {
+            const int64_t next = trail->steps.empty() ? within.start : after(trail->steps.back().match);
+            const std::optional<Match> match = wholeLineFrom(next);
+            if (match) {
+                trail->steps.push_back({next, match->range()});
+            } else {
+                trail->complete = true;
+            }
+        }
+        const auto beyond = std::ranges::upper_bound(trail->steps, within.end(), {},
+                                                     [](const Trail::Step& step) { return step.match.end(); });
+        if (beyond != trail->steps.begin()) last = wholeLineFrom(std::prev(beyond)->from);
+        if (beyond == trail->steps.end()) return last;
+        from = beyond->from;
+    }
+    for (;;) {
         std::optional<Match> match = firstWithin(compiled->engine, subject, {from, within.end() - from});
         if (!match) return last;
         last = std::move(match);
-        from = last->range().end();
-        if (last->range().length == 0) from += Utf8::characterAt(line, from).width;
+        from = after(last->range());
     }
 }
 

@@ -45,8 +45,22 @@ public:
     /// The first match inside `within`. Anchors and look-arounds see the whole line, which has no line end.
     std::optional<Match> find(std::string_view line, Range within, Budget& budget) const;
 
-    /// The last of the successive matches inside `within`.
-    std::optional<Match> findLast(std::string_view line, Range within, Budget& budget) const;
+    /// The successive matches of one line from one start, as far as searches for the last of them have followed
+    /// them, so that the next such search over the line need not follow them again. Whoever keeps it empties it
+    /// when the line or the pattern may have changed.
+    struct Trail {
+        struct Step {
+            int64_t from = 0; ///< Where the search began.
+            Range match;      ///< What it found, with the whole line to search.
+        };
+        int64_t start = -1;
+        std::vector<Step> steps; ///< Each begins where the one before it leaves off.
+        bool complete = false;   ///< No match follows the last step.
+    };
+
+    /// The last of the successive matches inside `within`. With a trail, a search backward costs about what one
+    /// forward does once the trail has been followed, however long the line.
+    std::optional<Match> findLast(std::string_view line, Range within, Budget& budget, Trail* trail = nullptr) const;
 
 private:
     struct Compiled;

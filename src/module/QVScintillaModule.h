@@ -317,6 +317,7 @@ private:
     bool isWithinText(QV::Range range);
     void deleteIfWithinText(QV::Range range);
     void insertBytes(int64_t position, std::string_view text);
+    bool isViewOfDocument(std::string_view text);
     /// Sends a style message for an id that may carry a language; a negative id answers 0.
     intptr_t sendForStyle(unsigned message, int styleId, intptr_t value = 0);
     void prepareSearch(bool matchCase, bool wholeWord, bool regex);
