@@ -9,6 +9,7 @@
 #define BOOST_REGEX_NO_W32
 #include <boost/regex.hpp>
 
+#include <algorithm>
 #include <mutex>
 
 namespace QV {
@@ -17,6 +18,9 @@ namespace {
 using Engine = boost::basic_regex<char32_t, RegexTraits>;
 
 constexpr int64_t stepsPerByte = 64;
+
+/// The distance between the steps of a trail. A walk from a step costs about as much as a search over that many bytes.
+constexpr int64_t trailStride = 4096;
 
 std::u32string decoded(std::string_view text) {
     std::u32string result;
@@ -84,16 +88,22 @@ std::optional<Regex::Match> search(const Engine& engine, const RegexIterator::Su
     throw Regex::Error(error.what());
 }
 
-std::optional<Regex::Match> firstWithin(const Engine& engine, const RegexIterator::Subject& line, Range within) {
-    if (within.start < 0 || within.length < 0 || within.start > std::ssize(line.text)) return std::nullopt;
+struct Found {
+    std::optional<Regex::Match> match;
+    /// The match crossed the end of the range in the whole line, and this one was found in the line cut off there.
+    bool cut = false;
+};
+
+Found firstWithin(const Engine& engine, const RegexIterator::Subject& line, Range within) {
+    if (within.start < 0 || within.length < 0 || within.start > std::ssize(line.text)) return {};
     const size_t from = Utf8::characterStart(line.text, within.start);
     const size_t limit = Utf8::characterStart(line.text, std::min<size_t>(within.end(), line.text.size()));
 
     // The whole line first, so that a look-ahead at the end of the range sees what follows it.
     std::optional<Regex::Match> match = search(engine, line, from, line.text.size());
-    if (!match || match->range().end() <= static_cast<int64_t>(limit)) return match;
-    if (match->range().start > static_cast<int64_t>(limit)) return std::nullopt;
-    return search(engine, line, from, limit);
+    if (!match || match->range().end() <= static_cast<int64_t>(limit)) return {std::move(match)};
+    if (match->range().start > static_cast<int64_t>(limit)) return {};
+    return {search(engine, line, from, limit), true};
 }
 
 RegexIterator::Subject funded(std::string_view line, Range within, Regex::Budget& budget) {
@@ -125,19 +135,49 @@ bool Regex::isCompiledFrom(std::string_view pattern, bool matchCase) const {
 }
 
 std::optional<Regex::Match> Regex::find(std::string_view line, Range within, Budget& budget) const {
-    return firstWithin(compiled->engine, funded(line, within, budget), within);
+    return firstWithin(compiled->engine, funded(line, within, budget), within).match;
 }
 
-std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within, Budget& budget) const {
+std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within, Budget& budget,
+                                            Trail* trail) const {
     const RegexIterator::Subject subject = funded(line, within, budget);
+    int64_t from = within.start;
+    bool extending = trail != nullptr;
+    if (trail) {
+        const bool same = trail->engine == compiled && trail->lineLength == std::ssize(line) &&
+                          trail->start == within.start;
+        if (!same) {
+            trail->steps.clear();
+            trail->lineLength = std::ssize(line);
+            trail->start = within.start;
+            trail->engine = compiled;
+        }
+        // Each step is a place of the walk from the start of the range whose match ends there, and every match
+        // before it ends before it: a walk to any farther end passes through the step and goes on the same way.
+        const auto after = std::ranges::upper_bound(trail->steps, within.end(), {}, &Trail::Step::end);
+        if (after != trail->steps.begin()) from = std::prev(after)->from;
+        extending = after == trail->steps.end();
+    }
     std::optional<Match> last;
-    for (int64_t from = within.start;;) {
-        std::optional<Match> match = firstWithin(compiled->engine, subject, {from, within.end() - from});
-        if (!match) return last;
-        last = std::move(match);
+    for (;;) {
+        Found found = firstWithin(compiled->engine, subject, {from, within.end() - from});
+        if (!found.match) return last;
+        // A match that had to be cut at the end of the range is not one that a walk to a farther end meets, and
+        // neither is any after it.
+        if (found.cut) extending = false;
+        if (extending && (trail->steps.empty() || from - trail->steps.back().from >= trailStride))
+            trail->steps.push_back({from, found.match->range().end()});
+        last = std::move(found.match);
         from = last->range().end();
         if (last->range().length == 0) from += Utf8::characterAt(line, from).width;
     }
+}
+
+void Regex::Trail::enter(uint64_t text, int64_t lineStart) {
+    if (text == this->text && lineStart == this->lineStart) return;
+    this->text = text;
+    this->lineStart = lineStart;
+    steps.clear();
 }
 
 std::string Regex::Match::format(std::string_view line, std::string_view replacement) const {

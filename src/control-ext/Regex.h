@@ -38,6 +38,30 @@ public:
         std::string format(std::string_view line, std::string_view replacement) const;
     };
 
+    /// What a walk through the successive matches of one line leaves for the next walk there: a place every few
+    /// kilobytes where the walk searched, from which a later walk goes on as it would from the start of its range.
+    class Trail {
+    public:
+        /// Keeps the steps only if they were left in the line named so: the same `text` and `lineStart` must mean
+        /// the same line.
+        void enter(uint64_t text, int64_t lineStart);
+
+    private:
+        friend class Regex;
+
+        struct Step {
+            int64_t from = 0;
+            int64_t end = 0; ///< Where the match found from there ends.
+        };
+
+        uint64_t text = 0;
+        int64_t lineStart = -1;
+        int64_t lineLength = -1;
+        int64_t start = -1;
+        std::shared_ptr<const void> engine; ///< Held, so that no other pattern's engine takes its place.
+        std::vector<Step> steps;
+    };
+
     Regex(std::string_view pattern, bool matchCase);
 
     bool isCompiledFrom(std::string_view pattern, bool matchCase) const;
@@ -45,8 +69,10 @@ public:
     /// The first match inside `within`. Anchors and look-arounds see the whole line, which has no line end.
     std::optional<Match> find(std::string_view line, Range within, Budget& budget) const;
 
-    /// The last of the successive matches inside `within`.
-    std::optional<Match> findLast(std::string_view line, Range within, Budget& budget) const;
+    /// The last of the successive matches inside `within`: each search starts where the match before ended, one
+    /// character later after an empty match. With a trail of an earlier walk in the same line the walk starts at the
+    /// last of its steps inside `within` and leaves more steps when it goes farther.
+    std::optional<Match> findLast(std::string_view line, Range within, Budget& budget, Trail* trail = nullptr) const;
 
 private:
     struct Compiled;
