@@ -19,8 +19,10 @@ using Engine = boost::basic_regex<char32_t, RegexTraits>;
 
 constexpr int64_t stepsPerByte = 64;
 
-/// The distance between the steps of a trail. A walk from a step costs about as much as a search over that many bytes.
-constexpr int64_t trailStride = 4096;
+/// A trail keeps at most a step for this many bytes of its line, and a step for every search of the walk while that
+/// bound allows. A walk from a step costs about as many searches as the searches of the walk between two steps.
+constexpr int64_t bytesPerStep = 64;
+constexpr size_t fewestSteps = 1024;
 
 std::u32string decoded(std::string_view text) {
     std::u32string result;
@@ -147,7 +149,7 @@ std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within,
         const bool same = trail->engine == compiled && trail->lineLength == std::ssize(line) &&
                           trail->start == within.start;
         if (!same) {
-            trail->steps.clear();
+            trail->clear();
             trail->lineLength = std::ssize(line);
             trail->start = within.start;
             trail->engine = compiled;
@@ -157,6 +159,8 @@ std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within,
         const auto after = std::ranges::upper_bound(trail->steps, within.end(), {}, &Trail::Step::end);
         if (after != trail->steps.begin()) from = std::prev(after)->from;
         extending = after == trail->steps.end();
+        // A walk from a step finds the match of that step first.
+        trail->searchesSinceStep = after == trail->steps.begin() ? 0 : -1;
     }
     std::optional<Match> last;
     for (;;) {
@@ -165,19 +169,34 @@ std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within,
         // A match that had to be cut at the end of the range is not one that a walk to a farther end meets, and
         // neither is any after it.
         if (found.cut) extending = false;
-        if (extending && (trail->steps.empty() || from - trail->steps.back().from >= trailStride))
-            trail->steps.push_back({from, found.match->range().end()});
+        if (extending) trail->record({from, found.match->range().end()}, std::ssize(line));
         last = std::move(found.match);
         from = last->range().end();
         if (last->range().length == 0) from += Utf8::characterAt(line, from).width;
     }
 }
 
+void Regex::Trail::record(Step step, int64_t lineLength) {
+    if (!steps.empty() && ++searchesSinceStep < searchesPerStep) return;
+    searchesSinceStep = 0;
+    steps.push_back(step);
+    if (steps.size() < std::max(fewestSteps, static_cast<size_t>(lineLength / bytesPerStep))) return;
+    // Every other step goes, and the steps to come are as far apart.
+    for (size_t i = 0; 2 * i < steps.size(); ++i) steps[i] = steps[2 * i];
+    steps.resize((steps.size() + 1) / 2);
+    searchesPerStep *= 2;
+}
+
+void Regex::Trail::clear() {
+    steps.clear();
+    searchesPerStep = 1;
+}
+
 void Regex::Trail::enter(uint64_t text, int64_t lineStart) {
     if (text == this->text && lineStart == this->lineStart) return;
     this->text = text;
     this->lineStart = lineStart;
-    steps.clear();
+    clear();
 }
 
 std::string Regex::Match::format(std::string_view line, std::string_view replacement) const {

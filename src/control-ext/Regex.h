@@ -38,8 +38,9 @@ public:
         std::string format(std::string_view line, std::string_view replacement) const;
     };
 
-    /// What a walk through the successive matches of one line leaves for the next walk there: a place every few
-    /// kilobytes where the walk searched, from which a later walk goes on as it would from the start of its range.
+    /// What a walk through the successive matches of one line leaves for the next walk there: places where the walk
+    /// searched, from which a later walk goes on as it would from the start of its range. It keeps every place while
+    /// the line is long enough to bear them, and then every second, fourth and so on.
     class Trail {
     public:
         /// Keeps the steps only if they were left in the line named so: the same `text` and `lineStart` must mean
@@ -54,12 +55,17 @@ public:
             int64_t end = 0; ///< Where the match found from there ends.
         };
 
+        void clear();
+        void record(Step step, int64_t lineLength);
+
         uint64_t text = 0;
         int64_t lineStart = -1;
         int64_t lineLength = -1;
         int64_t start = -1;
         std::shared_ptr<const void> engine; ///< Held, so that no other pattern's engine takes its place.
         std::vector<Step> steps;
+        int64_t searchesPerStep = 1;
+        int64_t searchesSinceStep = 0;
     };
 
     Regex(std::string_view pattern, bool matchCase);

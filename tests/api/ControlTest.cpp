@@ -227,19 +227,24 @@ TEST_F(BackwardRegex, GivesTheLastOfTheForwardMatchesFromTheLineStart) {
             expectLastForward(pattern, positions);
         }
     }
+    // The match cut off at the position of the first search is not one that a search farther on meets.
+    window.send(SCI_SETTEXT, 0, "abc abc");
+    expectLastForward("abc|a|b", {2, 3, 7, 6});
 }
 
-TEST_F(BackwardRegex, ForgetsWhatItWalkedWhenTheTextChanges) {
+TEST_F(BackwardRegex, ForgetsWhatItWalkedWhenTheTextChangesAndThinsItOnALongLine) {
     window.send(SCI_SETSEARCHFLAGS, SCFIND_REGEXP | SCFIND_CXX11REGEX);
     window.send(SCI_SETTEXT, 0, ("b\n" + std::string(20'000, 'a')).c_str());
     const std::vector<sptr_t> positions{20'002, 15'001, 9'002, 4'001, 20'001, 12'000};
     expectLastForward("aa", positions);
-    // One a fewer at the line start puts every match of the walk one place earlier.
-    window.send(SCI_DELETERANGE, 2, 1);
+    // A b for the first a puts every match of the walk one place later, in a line as long as before.
+    window.send(SCI_SETTARGETRANGE, 2, 3);
+    window.send(SCI_REPLACETARGET, 1, "b");
     expectLastForward("aa", positions);
     window.send(SCI_UNDO);
     expectLastForward("aa", positions);
     window.send(SCI_REDO);
+    expectLastForward("aa", positions);
     window.send(SCI_INSERTTEXT, 0, "a");
     expectLastForward("aa", positions);
 }
