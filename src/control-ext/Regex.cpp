@@ -140,14 +140,13 @@ std::optional<Regex::Match> Regex::find(std::string_view line, Range within, Bud
     return firstWithin(compiled->engine, funded(line, within, budget), within).match;
 }
 
-std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within, Budget& budget,
-                                            Trail* trail) const {
+std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within, Budget& budget, Trail* trail) const {
     const RegexIterator::Subject subject = funded(line, within, budget);
     int64_t from = within.start;
     bool extending = trail != nullptr;
     if (trail) {
-        const bool same = trail->engine == compiled && trail->lineLength == std::ssize(line) &&
-                          trail->start == within.start;
+        const bool same =
+            trail->engine == compiled && trail->lineLength == std::ssize(line) && trail->start == within.start;
         if (!same) {
             trail->clear();
             trail->lineLength = std::ssize(line);

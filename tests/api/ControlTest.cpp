@@ -222,8 +222,9 @@ TEST_F(BackwardRegex, GivesTheLastOfTheForwardMatchesFromTheLineStart) {
     for (const bool matchCase : {true, false}) {
         window.send(SCI_SETSEARCHFLAGS, SCFIND_REGEXP | SCFIND_CXX11REGEX | (matchCase ? SCFIND_MATCHCASE : 0));
         for (const std::string_view pattern :
-             {"a", "aa", "aaa|a a", "a*", "b?", "x*|aa", "^", "$", "^a|a$", "\\b", "\\ba\\w*", "\\Ba", "(?=a)",
-              "a(?!a)", "(?<=a)a", "é+", "É", "[a-zé]+", "\\w+\\s*", ".", "(a|ab)(c|bcd)?", "(\\w)\\1", "a.*?b|d"}) {
+             {"a",        "aa",       "aaa|a a",        "a*",       "b?",     "x*|aa",   "^",  "$", "^a|a$",
+              "\\b",      "\\ba\\w*", "\\Ba",           "(?=a)",    "a(?!a)", "(?<=a)a", "é+", "É", "[a-zé]+",
+              "\\w+\\s*", ".",        "(a|ab)(c|bcd)?", "(\\w)\\1", "a.*?b|d"}) {
             expectLastForward(pattern, positions);
         }
     }
