@@ -187,7 +187,7 @@ void Regex::Trail::record(Step step, int64_t lineLength) {
 }
 
 void Regex::Trail::clear() {
-    steps.clear();
+    steps = {};
     searchesPerStep = 1;
 }
 
