@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -60,25 +61,43 @@ void measureBuiltinLists() {
                   "ms");
 }
 
-void measureRegisteredWords() {
+/// Returns how long the words took to register, the shortest of `runs` times.
+double registerWords(HostedEditor& editor, int count, int runs = 1) {
+    return Bench::bestSeconds(
+        [&] {
+            std::mt19937 random(1);
+            const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
+            IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
+            for (int i = 0; i < count; ++i) {
+                const std::string name = part() + "_" + part() + "_" + part();
+                const std::string schema = part();
+                const QVWordRecord record{
+                    .name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
+                qv_keywordPreparatorAddWordRecord(&record, preparator);
+            }
+            qv_controllerRegisterWordList(editor, preparator, 1);
+        },
+        {}, runs);
+}
+
+void measureRegistration() {
     HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
-    std::mt19937 random(1);
-    const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
-    IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
-    for (int i = 0; i < 100'000; ++i) {
-        const std::string name = part() + "_" + part() + "_" + part();
-        const std::string schema = part();
-        const QVWordRecord record{.name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
-        qv_keywordPreparatorAddWordRecord(&record, preparator);
-    }
-    qv_controllerRegisterWordList(editor, preparator, 1);
+    const double few = registerWords(editor, 100'000, 3);
+    const double many = registerWords(editor, 1'000'000, 3);
+    Bench::atMost("registering 1,000,000 words against 100,000", many / few, 12, "x");
+}
+
+void measureRegisteredWords(int count, double target) {
+    HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
+    registerWords(editor, count);
     qv_autoCompleteSetWordPriority(editor, "order", 170000);
     qv_autoCompleteSetScopeTagPriority(editor, "", "user", 50000);
 
     // The dot lists every word. The texts are more than the filter keeps answers for, so each begins with a full
     // search.
     const std::vector<std::string> texts{"customer_id", "t.", "event_date", "order_line", "amount", "status"};
-    Bench::atMost("keystroke to list, 100,000 words (95th percentile)", typingMilliseconds(editor, texts), 16, "ms");
+    Bench::atMost("keystroke to list, " + std::to_string(count) + " words (95th percentile)",
+                  typingMilliseconds(editor, texts), target, "ms");
 }
 
 void measureLargeScript() {
@@ -88,7 +107,9 @@ void measureLargeScript() {
 
 const Bench::Topic topic{"completion", [] {
                              measureBuiltinLists();
-                             measureRegisteredWords();
+                             measureRegisteredWords(100'000, 16);
+                             measureRegisteredWords(1'000'000, 16);
+                             measureRegistration();
                              measureLargeScript();
                          }};
 

@@ -2,7 +2,11 @@
 #include "FormattingCommands.h"
 #include "SampleSql.h"
 #include "services/ServiceFactories.h"
+#include "support/HostedEditor.h"
 #include "support/StyledText.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -48,8 +52,35 @@ void measureGrowth() {
     }
 }
 
+/// A host that formats statement by statement waits for each command as a whole, so the row is one command's time
+/// through the export, the median of many.
+void measureStatement() {
+    constexpr std::string_view statement =
+        "select a.id, b.name, count(*)\n    from accounts a join orders b on a.id = b.account_id\ngroup by a.id";
+    static_assert(statement.size() == 100);
+    constexpr int runs = 301;
+    const std::pair<std::string, std::function<void(QVController*)>> commands[] = {
+        {"beautify", [](QVController* editor) { qv_controllerBeautify(editor, 10, true); }},
+        {"minify", [](QVController* editor) { qv_controllerMinify(editor, true); }},
+        {"auto-indent", [](QVController* editor) { qv_controllerAutoIndent(editor); }}};
+
+    const HostedEditor editor(QV_LANGUAGE_MYSQL, statement);
+    for (const auto& [name, command] : commands) {
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            editor.setText(statement);
+            times.push_back(Bench::seconds([&, &command = command] { command(editor); }));
+        }
+        Bench::require(editor.text() != statement, name + " changes the statement");
+        std::ranges::nth_element(times, times.begin() + runs / 2);
+        Bench::atMost("SQL " + name + " of a statement of 100 bytes in an editor, median", times[runs / 2] * 1e6, 100,
+                      "us");
+    }
+}
+
 const Bench::Topic topic{"formatting", [] {
                              measureGrowth();
+                             measureStatement();
                              Bench::measureFormattingCommands("SQL", language, Bench::sampleSql(10 * megabyte));
                          }};
 

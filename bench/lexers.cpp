@@ -17,9 +17,20 @@ void load(const ControlWindow& control, const std::string& text) {
     control.send(SCI_SETTEXT, 0, text.c_str());
 }
 
+enum class Folding : bool { off, on };
+
 /// Colours the whole text from scratch. The control keeps the lexer.
-double colouringSeconds(const ControlWindow& control, LexerPointer lexer) {
+double colouringSeconds(const ControlWindow& control, LexerPointer lexer, Folding folding = Folding::off) {
     control.send(SCI_SETILEXER, 0, lexer.release());
+    if (folding == Folding::on) {
+        // As the editor folds: its properties, and no report of each line's new level while it colours.
+        for (const auto& [key, value] :
+             {std::pair{"fold", "1"}, {"fold.compact", "0"}, {"fold.comment", "1"}, {"fold.preprocessor", "1"}}) {
+            control.send(SCI_SETPROPERTY, key, value);
+        }
+        control.send(SCI_SETMODEVENTMASK,
+                     control.send(SCI_GETMODEVENTMASK) & ~(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
+    }
     const double seconds =
         Bench::bestSeconds([&] { control.send(SCI_COLOURISE, 0, -1); }, [&] { control.send(SCI_CLEARDOCUMENTSTYLE); });
     Bench::require(control.send(SCI_GETENDSTYLED) == control.send(SCI_GETLENGTH), "the whole text is styled");
@@ -37,11 +48,15 @@ void measureSql() {
     const ControlWindow control;
     load(control, Bench::sampleSql(10 * megabyte));
     for (const QVLanguage language : {MySQL, MariaDB, PostgreSQL, Snowflake, Oracle, Dameng, SQLite, SQLServer}) {
-        LexerPointer lexer = QV::Test::createLexer(language);
-        const std::string name = lexer->GetName();
-        const double ours = colouringSeconds(control, std::move(lexer));
-        const double stock = colouringSeconds(control, stockSqlLexer(language));
-        Bench::atLeast(name + " on 10 MB, speed against the stock lexer", stock / ours, 1.5, "x");
+        for (const Folding folding : {Folding::off, Folding::on}) {
+            LexerPointer lexer = QV::Test::createLexer(language);
+            const std::string name = lexer->GetName();
+            const double ours = colouringSeconds(control, std::move(lexer), folding);
+            const double stock = colouringSeconds(control, stockSqlLexer(language), folding);
+            Bench::atLeast(name + " on 10 MB" + (folding == Folding::on ? ", folding" : "") +
+                               ", speed against the stock lexer",
+                           stock / ours, 1.5, "x");
+        }
     }
 }
 

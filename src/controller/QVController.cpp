@@ -37,6 +37,7 @@ void QVController::setModule(IQVModule* newModule) {
 void QVController::attachTo(IQVModule& newModule, IQVModule* previous) {
     currentModule = &newModule;
     moduleLifetime = newModule.lifetime();
+    appliedStyles.reset();
     newModule.init(previous);
     newModule.setKeyDownCallback(this);
     newModule.setTextCallback(this);

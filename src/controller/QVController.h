@@ -12,9 +12,11 @@
 #include "module/IQVModule.h"
 #include "services/IQVFormat.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -246,6 +248,14 @@ private:
 
     /// None for a text above the large-file limit.
     QVLanguage lexerLanguageFor(QVLanguage documentLanguage) const;
+    /// Leaves the editor as `applyLexerLanguage` would, and does only what that would change: with the lexer in place
+    /// it colours only the text that is not styled yet.
+    void reapplyLexerLanguage(QVLanguage language);
+    /// Whether the language's styles were applied last with the present colours, and nothing has changed the look
+    /// since.
+    bool stylesApplied(QVLanguage language);
+    /// Whether applying the language's styles again would change nothing.
+    bool stylesSettled(QVLanguage language);
 
     bool onEditingKey(uint32_t key, uint32_t modifiers);
     void endHistoryPasteIfSelectionMoved();
@@ -268,6 +278,22 @@ private:
     QVKeywordManager keywords;
     std::unique_ptr<AutoComplete> completion; ///< Refers to `keywords`.
     QVSyntaxColorTable syntaxColors;
+    /// What `applyStyles` applied last, and the module's count of look changes after it.
+    struct AppliedStyles {
+        QVLanguage language;
+        QVSyntaxColorTable colors;
+        uint64_t lookChanges;
+        /// Applying resets every style to the default style before it colours the default, so the styles that no
+        /// token kind names take a new default colour only from the next application with the same colours.
+        bool settled;
+    };
+    std::optional<AppliedStyles> appliedStyles; ///< Of the present module.
+    /// The lexer's three keyword sets of the language last applied: the catalogs never change.
+    struct LexerWords {
+        QVLanguage language;
+        std::array<std::string, 3> sets;
+    };
+    std::optional<LexerWords> lexerWords;
     uint32_t largeFileLimitMb = noLargeFileLimit;
     std::unique_ptr<IQVFormat> formatService; ///< Of the document language; null when it has none.
 

@@ -100,11 +100,11 @@ void QVController::reformat(AfterFormatting afterwards, const FormatterCall& cal
         largeFileLimitMb = limit;
         if (!hasModule()) return;
         module().setSyntaxColorEnabled(wasEnabled);
-        applyLexerLanguage(lexerLanguage);
+        reapplyLexerLanguage(lexerLanguage);
     }};
     if (QV::isSqlDialect(module().getLanguage())) {
         module().setSyntaxColorEnabled(true);
-        applyLexerLanguage(module().getLanguage());
+        reapplyLexerLanguage(module().getLanguage());
     }
     // The host hears of the colouring, and may have changed the language in answer.
     if (!formatService) return;
@@ -114,10 +114,9 @@ void QVController::reformat(AfterFormatting afterwards, const FormatterCall& cal
     const QV::Range range = selectedLinesRange();
     const std::string textBefore = textOf(editor, {0, range.start});
     std::string text = textOf(editor, range);
+    // The formatter asks for the kind of every byte, of the lines before the range too.
     call(*formatService, text,
-         {.start = range.start,
-          .lexTypeAt = [&editor](int64_t position) { return editor.getLexTypeAt(position); },
-          .textBefore = textBefore});
+         {.start = range.start, .lexTypeAt = editor.lexTypesOf({0, range.end()}), .textBefore = textBefore});
 
     const QV::UndoGroup undoGroup{editor};
     insertWithPlaceholders(range.start, range.length, text, {}, QVControllerSection::CaretMode::keepIfAtStart);

@@ -36,18 +36,46 @@ void QVController::applyLexerLanguage(QVLanguage language) {
 }
 
 void QVController::applyKeywords(QVLanguage language) {
-    // The lexers look words up in lower case, except MongoDB's: in JavaScript `findOne` is not `findone`.
-    const auto setWords = [&](KeywordSet set, const std::vector<std::string>& words) {
-        module().setKeywords(set,
-                             language == QVLanguage::MongoDB ? QV::joined(words, "\n") : QVTools::join(words, "\n"));
-    };
-    setWords(keywordSet, QVKeywordManager::lexerKeywords(language));
-    setWords(functionSet, QVKeywordManager::lexerFunctionNames(language));
-    setWords(aggregateSet, QVKeywordManager::lexerAggregateNames(language));
+    if (!lexerWords || lexerWords->language != language) {
+        // The lexers look words up in lower case, except MongoDB's: in JavaScript `findOne` is not `findone`.
+        const auto text = [&](const std::vector<std::string>& words) {
+            return language == QVLanguage::MongoDB ? QV::joined(words, "\n") : QVTools::join(words, "\n");
+        };
+        lexerWords = {language,
+                      {text(QVKeywordManager::lexerKeywords(language)),
+                       text(QVKeywordManager::lexerFunctionNames(language)),
+                       text(QVKeywordManager::lexerAggregateNames(language))}};
+    }
+    for (const KeywordSet set : {keywordSet, functionSet, aggregateSet})
+        module().setKeywords(set, lexerWords->sets[set]);
+}
+
+void QVController::reapplyLexerLanguage(QVLanguage language) {
+    IQVModule& editor = module();
+    const QVLanguage installed = editor.isSyntaxColorEnabled() ? language : QVLanguage::None;
+    if (editor.getLexerLanguage() != installed || !editor.rangeBasedStyle()->getStyles().empty()) {
+        applyLexerLanguage(language);
+        return;
+    }
+    // Unchanged keyword sets do not reach the lexer.
+    applyKeywords(language);
+    if (!stylesSettled(language)) applyStyles(language);
+    editor.colorizeUnstyled(-1);
+}
+
+bool QVController::stylesApplied(QVLanguage language) {
+    return appliedStyles && appliedStyles->language == language && appliedStyles->colors == syntaxColors &&
+           appliedStyles->lookChanges == module().lookChanges();
+}
+
+bool QVController::stylesSettled(QVLanguage language) {
+    return stylesApplied(language) && appliedStyles->settled;
 }
 
 void QVController::applyStyles(QVLanguage language) {
     IQVModule& editor = module();
+    const bool settled = stylesApplied(language);
+    appliedStyles.reset();
     editor.resetStyles();
     const QV::Color background = syntaxColors.background;
     editor.setBackground(background.red, background.green, background.blue);
@@ -63,6 +91,7 @@ void QVController::applyStyles(QVLanguage language) {
         }
         if (flags & QV::StyleFlag::italic) editor.setStyleItalic(kind, true);
     }
+    appliedStyles = {language, syntaxColors, editor.lookChanges(), settled};
 }
 
 void QVController::finishLoad(QVFile* loader) {

@@ -80,8 +80,20 @@ std::string QVController::qualifierPart(int n) {
     IQVModule& editor = module();
     const auto isDot = [&](int64_t position) { return editor.getLexTypeAt(position) == QVLexType::Dot; };
 
-    int64_t dot = std::min(editor.getCurrentPos(), editor.getTextLength());
-    while (dot > 0 && !isDot(dot)) --dot;
+    // Only the name at the caret lies between it and the dot, so the walk ends where that name does. Text that has
+    // just been typed may have no style yet.
+    const auto inName = [&](int64_t position) {
+        const QVLexType kind = editor.getLexTypeAt(position);
+        const char c = static_cast<char>(editor.getCharAt(position));
+        return isIdentifier(kind) ||
+               (kind == QVLexType::Default && (QV::Ascii::isWordChar(c) || QV::Ascii::isBeyond(c)));
+    };
+    const int64_t caret = std::min(editor.getCurrentPos(), editor.getTextLength());
+    int64_t dot = caret;
+    while (dot > 0 && !isDot(dot)) {
+        if (dot < caret && !inName(dot)) return {};
+        --dot;
+    }
 
     for (int part = 1; part <= n && dot >= 0 && isDot(dot); ++part) {
         int64_t start = dot;

@@ -15,4 +15,6 @@ struct QVSyntaxColorTable {
     std::array<QV::Color, Count> colors{
         {{66, 66, 66}, {146, 146, 146}, {0, 200, 83}, {255, 23, 68}, {9, 123, 247}, {25, 118, 210}, {84, 110, 122}}};
     QV::Color background{255, 255, 255};
+
+    friend bool operator==(const QVSyntaxColorTable&, const QVSyntaxColorTable&) = default;
 };

@@ -14,6 +14,8 @@ struct SqlDialect {
     bool qQuotes = false;          ///< q'[...]' and nq'[...]'
     bool dollarQuotes = false;     ///< $$...$$
     bool dollarQuoteTags = false;  ///< $tag$...$tag$
+    /// a$b is one name. MySQL's names may hold dollars too, but its scripts end statements with END$$ as often.
+    bool dollarsInNames = false;
 
     bool hashComments = false;       ///< # to the end of the line.
     bool slashComments = false;      ///< // to the end of the line.

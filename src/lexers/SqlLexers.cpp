@@ -9,7 +9,8 @@ namespace {
 using Lexilla::Accessor;
 using Lexilla::WordList;
 
-constexpr SqlDialect sqlite{.doubleQuotedStrings = true, .backquoteIdentifiers = true, .bracketIdentifiers = true};
+constexpr SqlDialect sqlite{
+    .doubleQuotedStrings = true, .backquoteIdentifiers = true, .bracketIdentifiers = true, .dollarsInNames = true};
 
 constexpr SqlDialect mySql{.doubleQuotedStrings = true,
                            .backquoteIdentifiers = true,
@@ -18,15 +19,20 @@ constexpr SqlDialect mySql{.doubleQuotedStrings = true,
                            .dashesNeedBlank = true,
                            .executableComments = true};
 
-constexpr SqlDialect oracle{.qQuotes = true};
+constexpr SqlDialect oracle{.qQuotes = true, .dollarsInNames = true};
 
-constexpr SqlDialect postgreSql{
-    .escapeStrings = true, .dollarQuotes = true, .dollarQuoteTags = true, .nestedComments = true};
+constexpr SqlDialect postgreSql{.escapeStrings = true,
+                                .dollarQuotes = true,
+                                .dollarQuoteTags = true,
+                                .dollarsInNames = true,
+                                .nestedComments = true};
 
-constexpr SqlDialect snowflake{.backslashEscapes = true, .dollarQuotes = true, .slashComments = true};
+constexpr SqlDialect snowflake{
+    .backslashEscapes = true, .dollarQuotes = true, .dollarsInNames = true, .slashComments = true};
 
 constexpr SqlDialect sqlServer{.bracketIdentifiers = true,
                                .nationalStrings = true,
+                               .dollarsInNames = true,
                                .nestedComments = true,
                                .hexNumbers = true,
                                .plainWordsAfterDot = true,

@@ -122,7 +122,8 @@ void SqlScanner::scanDot() {
     paintTo(next + 1, Dot);
     if (!dialect.plainWordsAfterDot) return;
     size_t end = next;
-    while (Ascii::isWordChar(at(end))) ++end;
+    if (Ascii::isWordChar(at(end)))
+        while (continuesName(at(end))) ++end;
     paintTo(end, Identifier);
 }
 
@@ -146,15 +147,27 @@ void SqlScanner::scanNumber() {
         scanWord(end, Identifier);
         return;
     }
+    // To the server the "e" of "1-e$$" and the "e9" of "0-e9$$" start a name, which the dollars continue.
+    const bool endsInName = endsInNameStart(end);
+    if (endsInName)
+        while (continuesName(at(end))) ++end;
     paintTo(end, flagged(Number));
-    // To the server the "e" of "1-e$$" starts a name, in which no string begins.
-    if (Ascii::isAlpha(line[end - 1])) extendName();
+    if (endsInName) extendName();
+}
+
+/// Whether the number that ends at `end` ends in what the server reads as a name: a letter, or a letter and digits
+/// after a sign.
+bool SqlScanner::endsInNameStart(size_t end) const {
+    if (Ascii::isAlpha(line[end - 1])) return true;
+    size_t start = end;
+    while (start > next && Ascii::isDigit(line[start - 1])) --start;
+    return start > next + 1 && Ascii::isAlpha(line[start - 1]) && (line[start - 2] == '+' || line[start - 2] == '-');
 }
 
 /// Any bytes between `next` and `wordStart` looked like a number at first, and belong to the word.
 void SqlScanner::scanWord(size_t wordStart, QVLexType unlistedKind) {
     size_t end = wordStart;
-    while (Ascii::isWordChar(at(end))) ++end;
+    while (continuesName(at(end))) ++end;
     loweredWord.resize(end - next);
     std::transform(line.data() + next, line.data() + end, loweredWord.begin(), Ascii::toLower);
     paintTo(end, classifyWord(at(end) == '(', unlistedKind));

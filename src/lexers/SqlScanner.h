@@ -32,6 +32,8 @@ private:
 
     /// What servers take for a letter or digit of a name or a dollar tag. Our words are ASCII only.
     static constexpr bool isNameByte(char c) { return QV::Ascii::isWordChar(c) || QV::Ascii::isBeyond(c); }
+    /// No dialect starts a name with a dollar.
+    bool continuesName(char c) const { return QV::Ascii::isWordChar(c) || (c == '$' && dialect.dollarsInNames); }
 
     /// The byte at an offset of the line, or 0 beyond its end.
     char at(size_t offset) const { return offset < line.size() ? line[offset] : '\0'; }
@@ -47,6 +49,7 @@ private:
     void scanWord(size_t wordStart, QVLexType unlistedKind);
     QVLexType classifyWord(bool isCall, QVLexType unlistedKind) const;
     void extendName();
+    bool endsInNameStart(size_t end) const;
     bool opensLineComment(size_t offset) const;
     void openBlockComment();
     void scanBlockComment();

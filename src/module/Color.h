@@ -21,6 +21,8 @@ struct Color {
         return {swapped.blue, swapped.green, swapped.red};
     }
 
+    friend constexpr bool operator==(const Color&, const Color&) = default;
+
     constexpr int bgr() const { return (blue << 16) | (green << 8) | red; }
 
     // A colour may be neither.

@@ -9,6 +9,7 @@
 #include "module/QVModuleState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -299,6 +300,12 @@ public:
     virtual QVLexType getLexTypeAt(int64_t position) = 0;
     /// An `end` of -1 means the end of the text.
     virtual void colorize(int64_t start, int64_t end) = 0;
+    /// Colours from the line where the styled text ends, as far as `end`; what is styled already stays.
+    virtual void colorizeUnstyled(int64_t end) = 0;
+    /// `getLexTypeAt` for many positions: the styles of the range are read at once, and stay as they are now.
+    virtual std::function<QVLexType(int64_t)> lexTypesOf(QV::Range range) = 0;
+    /// Grows with every message that changes how styles, markers, indicators, the caret or the selection look.
+    virtual uint64_t lookChanges() = 0;
 
     // For the module itself and its sections
     virtual void setupDefaults() = 0;

@@ -12,6 +12,69 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Whether the message changes how styles, margins, markers, indicators, the caret or the selection are drawn. A
+/// language's styles are applied again only after one of these.
+constexpr bool changesLook(unsigned message) {
+    switch (message) {
+    case SCI_STYLECLEARALL:
+    case SCI_STYLERESETDEFAULT:
+    case SCI_STYLESETFORE:
+    case SCI_STYLESETBACK:
+    case SCI_STYLESETBOLD:
+    case SCI_STYLESETWEIGHT:
+    case SCI_STYLESETITALIC:
+    case SCI_STYLESETSIZE:
+    case SCI_STYLESETSIZEFRACTIONAL:
+    case SCI_STYLESETFONT:
+    case SCI_STYLESETEOLFILLED:
+    case SCI_STYLESETUNDERLINE:
+    case SCI_STYLESETCASE:
+    case SCI_STYLESETCHARACTERSET:
+    case SCI_STYLESETVISIBLE:
+    case SCI_STYLESETCHANGEABLE:
+    case SCI_STYLESETHOTSPOT:
+    case SCI_STYLESETCHECKMONOSPACED:
+    case SCI_STYLESETSTRETCH:
+    case SCI_STYLESETINVISIBLEREPRESENTATION:
+    case SCI_SETELEMENTCOLOUR:
+    case SCI_RESETELEMENTCOLOUR:
+    case SCI_SETSELFORE:
+    case SCI_SETSELBACK:
+    case SCI_SETCARETFORE:
+    case SCI_SETCARETLINEBACK:
+    case SCI_SETFOLDMARGINCOLOUR:
+    case SCI_SETFOLDMARGINHICOLOUR:
+    case SCI_SETWHITESPACEFORE:
+    case SCI_SETWHITESPACEBACK:
+    case SCI_MARKERDEFINE:
+    case SCI_MARKERDEFINEPIXMAP:
+    case SCI_MARKERDEFINERGBAIMAGE:
+    case SCI_MARKERSETFORE:
+    case SCI_MARKERSETBACK:
+    case SCI_MARKERSETBACKSELECTED:
+    case SCI_MARKERSETFORETRANSLUCENT:
+    case SCI_MARKERSETBACKTRANSLUCENT:
+    case SCI_MARKERSETBACKSELECTEDTRANSLUCENT:
+    case SCI_MARKERSETALPHA:
+    case SCI_MARKERSETLAYER:
+    case SCI_MARKERSETSTROKEWIDTH:
+    case SCI_INDICSETSTYLE:
+    case SCI_INDICSETFORE:
+    case SCI_INDICSETALPHA:
+    case SCI_INDICSETOUTLINEALPHA:
+    case SCI_INDICSETUNDER:
+    case SCI_INDICSETHOVERSTYLE:
+    case SCI_INDICSETHOVERFORE:
+    case SCI_INDICSETFLAGS:
+    case SCI_INDICSETSTROKEWIDTH: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 QVScintillaModule::QVScintillaModule()
     : selectionSection(std::make_unique<Selection>(*this)), textSection(std::make_unique<Text>(*this)),
       rangeStyleSection(std::make_unique<RangeBasedStyle>(*this)),
@@ -69,6 +132,11 @@ std::weak_ptr<void> QVScintillaModule::lifetime() {
 }
 
 intptr_t QVScintillaModule::sendCounted(unsigned message, uintptr_t wParam, intptr_t lParam) {
+    if (changesLook(message)) ++lookChangeCount;
+    // A lexer belongs to its document.
+    if (message == SCI_SETILEXER || message == SCI_SETDOCPOINTER) wordsInLexer.clear();
+    if (message == SCI_SETKEYWORDS && lParam != 0)
+        wordsInLexer[static_cast<int>(wParam)] = reinterpret_cast<const char*>(lParam);
     // A depth that stayed up would hide every later edit of the user's from the controller.
     const QV::FaultSafeDefer leave{[this] { --sendDepth; }};
     ++sendDepth;

@@ -258,6 +258,9 @@ public:
     void setLexerLanguage(QVLanguage language) override;
     QVLexType getLexTypeAt(int64_t position) override;
     void colorize(int64_t start, int64_t end) override;
+    void colorizeUnstyled(int64_t end) override;
+    std::function<QVLexType(int64_t)> lexTypesOf(QV::Range range) override;
+    uint64_t lookChanges() override { return lookChangeCount; }
 
     void setupDefaults() override;
     void setFoldProperties() override;
@@ -310,9 +313,11 @@ private:
     void styleUpTo(int64_t position);
 
     // Text, styles and selections
+    QVLexType lexTypeOf(int style) const;
     bool isWithinText(QV::Range range);
     void deleteIfWithinText(QV::Range range);
     void insertBytes(int64_t position, std::string_view text);
+    bool isViewOfDocument(std::string_view text);
     /// Sends a style message for an id that may carry a language; a negative id answers 0.
     intptr_t sendForStyle(unsigned message, int styleId, intptr_t value = 0);
     void prepareSearch(bool matchCase, bool wholeWord, bool regex);
@@ -349,6 +354,14 @@ private:
 
     /// How many sends are in progress. A notification that arrives during one comes from the module's own change.
     int sendDepth = 0;
+    uint64_t lookChangeCount = 0;
+    /// The width of a digit in the line numbers, as last measured.
+    struct DigitWidth {
+        uint64_t lookChanges = 0;
+        intptr_t zoom = 0;
+        intptr_t pixels = -1;
+    };
+    DigitWidth digitWidth;
     /// The text before this position has been styled since the module last sent a message that may change the text
     /// or its styles, or heard of a change: so that reading a token kind asks the control only for the style.
     int64_t knownStyledEnd = 0;
@@ -368,6 +381,8 @@ private:
     QVLanguage lexerLanguage = QVLanguage::None;
     /// The keyword sets given since the lexer language was chosen. They outlive the lexer for `restoreLexer`.
     std::map<int, std::string> keywordSets;
+    /// The keyword sets that the installed lexer holds, as far as the module knows.
+    std::map<int, std::string> wordsInLexer;
 
     /// Which way the last key moves the caret; it holds until the next selection update.
     enum class Navigation { None, Forward, Backward };

@@ -110,15 +110,42 @@ void QVScintillaModule::setKeywords(int set, const std::string& words) {
     // Lexers index their word lists with the number unchecked.
     if (set < 0 || set > KEYWORDSET_MAX) return;
     keywordSets[set] = words;
+    // The lexer sorts its words again even when they are the same.
+    if (const auto held = wordsInLexer.find(set); held != wordsInLexer.end() && held->second == words) return;
     send(SCI_SETKEYWORDS, set, words.c_str());
 }
 
 QVLexType QVScintillaModule::getLexTypeAt(int64_t position) {
     if (position >= knownStyledEnd) styleUpTo(position);
-    // The formatter asks for every byte of the text. This message raises no notification, so it need not be counted.
-    const auto style = static_cast<int>(sendMessage(SCI_GETSTYLEAT, static_cast<uintptr_t>(position), 0));
+    // This message raises no notification, so it need not be counted.
+    return lexTypeOf(static_cast<int>(sendMessage(SCI_GETSTYLEAT, static_cast<uintptr_t>(position), 0)));
+}
+
+QVLexType QVScintillaModule::lexTypeOf(int style) const {
     return static_cast<QVLexType>(tokenKindsCarryLanguage(lexerLanguage) ? QV::Style::tokenKind(lexerLanguage, style)
                                                                          : style);
+}
+
+std::function<QVLexType(int64_t)> QVScintillaModule::lexTypesOf(QV::Range range) {
+    const QV::Range within = clipToText(range);
+    if (within.length > 0 && within.end() > knownStyledEnd) styleUpTo(within.end() - 1);
+    // The control gives each byte followed by its style.
+    constexpr int64_t chunk = 1 << 16;
+    std::string styles(static_cast<size_t>(within.length), '\0');
+    std::string pairs;
+    for (int64_t from = within.start; from < within.end(); from += chunk) {
+        const int64_t to = std::min(from + chunk, within.end());
+        pairs.assign(static_cast<size_t>(2 * (to - from) + 2), '\0');
+        Sci_TextRangeFull request{{from, to}, pairs.data()};
+        send(SCI_GETSTYLEDTEXTFULL, 0, &request);
+        for (int64_t position = from; position < to; ++position)
+            styles[static_cast<size_t>(position - within.start)] =
+                pairs[static_cast<size_t>(2 * (position - from) + 1)];
+    }
+    return [this, within, styles = std::move(styles)](int64_t position) {
+        if (position < within.start || position >= within.end()) return getLexTypeAt(position);
+        return lexTypeOf(static_cast<unsigned char>(styles[static_cast<size_t>(position - within.start)]));
+    };
 }
 
 void QVScintillaModule::styleUpTo(int64_t position) {
@@ -159,4 +186,11 @@ void QVScintillaModule::colorize(int64_t start, int64_t end) {
     const QV::FaultSafeDefer restore{[this, eventMask] { send(SCI_SETMODEVENTMASK, eventMask); }};
     send(SCI_SETMODEVENTMASK, eventMask & ~foldChanges);
     send(SCI_COLOURISE, from, to);
+}
+
+void QVScintillaModule::colorizeUnstyled(int64_t end) {
+    // As the control does before it paints: a line is styled from its start, with the state that its start carries.
+    const int64_t styledTo = send(SCI_GETENDSTYLED);
+    if (styledTo >= (end == -1 ? getTextLength() : clampToText(end))) return;
+    colorize(positionFromLine(lineFromPosition(styledTo)), end);
 }

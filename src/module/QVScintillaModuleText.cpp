@@ -9,6 +9,7 @@
 #include <ILoader.h>
 #include <Scintilla.h>
 
+#include <functional>
 #include <stdexcept>
 
 int QVScintillaModule::getEOLMode() {
@@ -98,13 +99,30 @@ void QVScintillaModule::addText(const char* text, int64_t length) {
 
 void QVScintillaModule::replaceText(int64_t position, int64_t length, std::string_view text) {
     QV::requireDocumentFits(getTextLength() - (isWithinText({position, length}) ? length : 0) + text.size());
-    // The text may be a view of the document, which the deletion would pull away.
-    const std::string copy(text);
+    // The text may be a view of the document, which the deletion would pull away. Only then is it copied: a text
+    // formatted from deep nesting can be large enough that one more copy of it exhausts the host's memory.
+    std::string copy;
+    if (isViewOfDocument(text)) text = copy.assign(text);
     runEditable([&] {
         const QV::UndoGroup undoGroup{*this};
         deleteIfWithinText({position, length});
-        insertBytes(position, copy);
+        insertBytes(position, text);
     });
+}
+
+/// Whether the text lies in the control's buffer of the document: before the gap of that buffer or after it.
+bool QVScintillaModule::isViewOfDocument(std::string_view text) {
+    if (text.empty()) return false;
+    const int64_t gap = send(SCI_GETGAPPOSITION);
+    const int64_t documentLength = getTextLength();
+    const auto overlaps = [&](int64_t start, int64_t partLength) {
+        if (partLength <= 0) return false;
+        // Neither part spans the gap, so the control need not move it to answer.
+        const auto* part = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, start, partLength));
+        const std::less<const char*> isBefore;
+        return part != nullptr && isBefore(text.data(), part + partLength) && isBefore(part, text.data() + text.size());
+    };
+    return overlaps(0, gap) || overlaps(gap, documentLength - gap);
 }
 
 void QVScintillaModule::clearText() {

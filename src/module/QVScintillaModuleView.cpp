@@ -86,7 +86,14 @@ void QVScintillaModule::updateLineNumberWidth() {
     constexpr intptr_t padding = 8;
     const intptr_t digits = std::max(minimumDigits, std::ssize(std::to_string(getLineCount())));
     // The text width is in screen pixels already, so the display scale does not apply.
-    const intptr_t width = digits * send(SCI_TEXTWIDTH, Style::lineNumber, "8") + padding;
+    // Measuring takes a drawing surface, which costs more than the rest of an edit; the width changes only with the
+    // look or the zoom.
+    const DigitWidth current{.lookChanges = lookChangeCount, .zoom = send(SCI_GETZOOM)};
+    if (current.lookChanges != digitWidth.lookChanges || current.zoom != digitWidth.zoom || digitWidth.pixels < 0) {
+        digitWidth = current;
+        digitWidth.pixels = send(SCI_TEXTWIDTH, Style::lineNumber, "8");
+    }
+    const intptr_t width = digits * digitWidth.pixels + padding;
     if (width != send(SCI_GETMARGINWIDTHN, Margin::lineNumbers)) send(SCI_SETMARGINWIDTHN, Margin::lineNumbers, width);
 }
 

@@ -1,7 +1,11 @@
 #include "platform/ParserQueries.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <numeric>
 #include <optional>
+#include <set>
 
 namespace KR5ParseResult_helper {
 namespace {
@@ -40,6 +44,56 @@ GroupAndMember findGroupAndMember(const std::vector<KR5ParseResult::IdentificalI
         }
     }
     return holding.second ? holding : ending;
+}
+
+OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalIDGroup*>& groups, bool includeUnnamed) {
+    constexpr auto lastPosition = static_cast<uint64_t>(INT64_MAX);
+    for (const KR5ParseResult::IdentificalIDGroup* group : groups) {
+        if (group->name.empty() && !includeUnnamed) continue;
+        for (const KR5ParseResult::ContextTreeNode* member : group->members) {
+            const KR5ParseResult::Range mark = member->markRange;
+            // An empty one holds nothing and ends nowhere, and one that starts beyond every position never counts.
+            if (mark.length == 0 || mark.start > lastPosition) continue;
+            const uint64_t end = mark.start + std::min(mark.length, lastPosition + 1 - mark.start);
+            occurrences.push_back({mark.start, end, mark.length, {group, member}});
+        }
+    }
+
+    std::vector<uint32_t> byStart(occurrences.size());
+    std::iota(byStart.begin(), byStart.end(), 0U);
+    byEnd = byStart;
+    std::ranges::stable_sort(byStart, {}, [&](uint32_t i) { return occurrences[i].start; });
+    std::ranges::stable_sort(byEnd, {},
+                             [&](uint32_t i) { return std::pair(occurrences[i].end, occurrences[i].length); });
+
+    // Sweeps over the bounds with the occurrences that hold the positions there, the shortest and then the first
+    // ahead.
+    std::set<std::pair<uint64_t, uint32_t>> holding;
+    auto nextStart = byStart.begin();
+    auto nextEnd = byEnd.begin();
+    while (nextStart != byStart.end() || nextEnd != byEnd.end()) {
+        uint64_t bound = nextEnd != byEnd.end() ? occurrences[*nextEnd].end : UINT64_MAX;
+        if (nextStart != byStart.end()) bound = std::min(bound, occurrences[*nextStart].start);
+        for (; nextEnd != byEnd.end() && occurrences[*nextEnd].end == bound; ++nextEnd) {
+            holding.erase({occurrences[*nextEnd].length, *nextEnd});
+        }
+        for (; nextStart != byStart.end() && occurrences[*nextStart].start == bound; ++nextStart) {
+            holding.insert({occurrences[*nextStart].length, *nextStart});
+        }
+        const int64_t best = holding.empty() ? int64_t{-1} : int64_t{holding.begin()->second};
+        if (segments.empty() || segments.back().second != best) segments.emplace_back(bound, best);
+    }
+}
+
+GroupAndMember OccurrenceIndex::find(int64_t position, bool includeEnd) const {
+    if (position < 0) return {};
+    const auto at = static_cast<uint64_t>(position);
+    const auto segment = std::ranges::upper_bound(segments, at, {}, [](const auto& bound) { return bound.first; });
+    if (segment != segments.begin() && std::prev(segment)->second >= 0)
+        return occurrences[std::prev(segment)->second].found;
+    if (!includeEnd) return {};
+    const auto ending = std::ranges::lower_bound(byEnd, at, {}, [&](uint32_t i) { return occurrences[i].end; });
+    return ending != byEnd.end() && occurrences[*ending].end == at ? occurrences[*ending].found : GroupAndMember{};
 }
 
 const KR5ParseResult::Issue* findIssue(const std::list<KR5ParseResult::Issue>& issues, int64_t position) {

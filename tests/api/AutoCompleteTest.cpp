@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -209,6 +210,12 @@ TEST_P(AutoComplete, FollowsEachLanguagesRuleForWhatIsReplaced) {
     }
 }
 
+TEST_P(AutoComplete, TakesNoNameFromAnEarlierLine) {
+    start("select `x\nfrom ");
+    type("ab");
+    EXPECT_THAT(askedAbout, ElementsAre("from a", "from ab"));
+}
+
 TEST_P(AutoComplete, OffersEveryWordAfterAMemberAccess) {
     useWords({{.name = "tab", .kind = table}, {.name = "other", .kind = table}});
     type("t.");
@@ -326,6 +333,61 @@ TEST_P(AutoComplete, RanksAsTheHostAsks) {
     qv_autoCompleteResetListEnabled(editor);
     press(VK_SPACE, QV_MODIFIER_CTRL);
     EXPECT_THAT(names(), testing::IsSupersetOf({"SELECT", "ABS", "a"}));
+}
+
+// The lists of a varied set of words, as the library gave them before it was made faster: the count of rows and a
+// digest of every row's name, kind, grouping and matched ranges, in order.
+TEST_P(AutoComplete, KeepsTheListsAndTheirOrderOfManyWords) {
+    constexpr const char* parts[] = {"Order", "id", "_x", "line", "é", "amount", "cust", "ID", "t", "date"};
+    std::mt19937 random(7);
+    std::vector<std::string> texts;
+    std::vector<QVWordRecord> records;
+    texts.reserve(6000);
+    for (int i = 0; i < 3000; ++i) {
+        std::string& name = texts.emplace_back(parts[random() % 10]);
+        for (uint32_t more = random() % 3; more > 0; --more) name += std::string("_") + parts[random() % 10];
+        const std::string& schema = texts.emplace_back(parts[random() % 4]);
+        records.push_back(
+            {.name = name.c_str(), .schema = schema.c_str(), .kind = 10 + static_cast<int32_t>(random() % 14)});
+    }
+    useWords(records);
+    // A second list with some of the same schema objects, whose rows fold together with those of the first.
+    std::vector<QVWordRecord> others(records.begin(), records.begin() + 500);
+    for (QVWordRecord& record : others) record.kind = 13 + (record.kind % 3);
+    registerWords(2, others);
+    qv_autoCompleteSetWordPriority(editor, "Order", 70000);
+    qv_autoCompleteSetScopeTagPriority(editor, "", "id", 30000);
+    qv_autoCompleteSetKindScore(editor, 16, 0);
+
+    const struct {
+        const char* typed;
+        size_t rows;
+        uint64_t digest;
+    } cases[] = {
+        {"t.", 2880, 0x3317814fb9dd9603},  {"o", 1040, 0x8f50a4624c21d993},  {"or", 568, 0xe9f18c7c06f5c265},
+        {"cu_id", 75, 0xcabbc26163fe14bd}, {"d_t", 556, 0x1fc00c9fdeef4be8}, {"_x", 553, 0x4e278d3bfd647e94},
+    };
+    for (const auto& [typed, rows, digest] : cases) {
+        start();
+        type(typed);
+        uint64_t hash = 0xcbf29ce484222325;
+        const auto add = [&](std::string_view bytes) {
+            for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        };
+        for (size_t i = 0; list && i < list->entryCount; ++i) {
+            const QVCandidateRecord record = row(i);
+            add(record.name);
+            add(std::to_string(record.kind) + (record.grouped ? "+" : "-"));
+            for (int64_t range = 0; range < record.rangeCount; ++range) {
+                int64_t from = 0;
+                int64_t length = 0;
+                qv_candidateListMatchRange(record.ranges, range, &from, &length);
+                add(std::to_string(from) + "," + std::to_string(length) + ";");
+            }
+        }
+        EXPECT_EQ(list ? list->entryCount : 0, rows) << typed;
+        EXPECT_EQ(hash, digest) << typed;
+    }
 }
 
 TEST_P(AutoComplete, DescribesRowsAndRefusesThoseOutsideTheList) {

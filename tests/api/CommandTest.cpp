@@ -41,6 +41,14 @@ TEST_F(Commands, CommentsChangeNothingInAReadOnlyEditorAndKeepToTheirLines) {
     EXPECT_EQ(editor.text(), "  \n-- b");
 }
 
+TEST_F(Commands, AReplacementMayBeTheDocumentsOwnText) {
+    const HostedEditor editor{QV_LANGUAGE_MYSQL, "SELECT a FROM t"};
+    // The deletion moves the rest of the text, and the view with it.
+    const auto* text = reinterpret_cast<const char*>(editor.window.send(SCI_GETCHARACTERPOINTER));
+    qv_controllerReplaceRange(editor, 0, 6, text + 7);
+    EXPECT_EQ(editor.text(), "a FROM t a FROM t");
+}
+
 TEST_F(Commands, ARegularExpressionReplacesEachMatchOnceAsItMatchedInTheText) {
     const struct {
         const char* text;

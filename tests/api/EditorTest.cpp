@@ -112,11 +112,13 @@ TEST_F(Editor, FindAndReplaceStepPastAnEmptyMatch) {
 
 TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
     const std::string text = editor.text();
-    editor.window.send(SCI_APPENDTEXT, 1, ";");
+    // Typed, so that the two keys are one undo step.
+    qv_controllerDocumentEnd(editor);
+    editor.window.type(";;");
     editor.window.send(SCI_SETSAVEPOINT);
     editor.window.send(SCI_APPENDTEXT, 1, "x");
     editor.window.send(SCI_UNDO);
-    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text + ";"};
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text + ";;"};
     QVColorMap* colors = qv_colorMapCreate();
     const auto undoAll = [&] {
         while (editor.window.send(SCI_CANUNDO) != 0) editor.window.send(SCI_UNDO);
@@ -124,9 +126,9 @@ TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
 
     for (const int comparisons : {1, 2}) {
         for (int i = 0; i < comparisons; ++i) qv_textComparatorCompare(editor, other, colors);
-        ASSERT_EQ(editor.text(), "\n" + text + ";") << "the source side has a leading line";
+        ASSERT_EQ(editor.text(), "\n" + text + ";;") << "the source side has a leading line";
         qv_textComparatorClearDifferences(editor, other);
-        EXPECT_EQ(editor.text(), text + ";");
+        EXPECT_EQ(editor.text(), text + ";;");
         EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
         EXPECT_EQ(editor.window.send(SCI_CANREDO), 1);
         editor.window.send(SCI_UNDO);
@@ -140,7 +142,7 @@ TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
     qv_textComparatorCompare(editor, other, colors);
     editor.window.send(SCI_APPENDTEXT, 1, "y");
     qv_textComparatorClearDifferences(editor, other);
-    EXPECT_EQ(editor.text(), text + ";y");
+    EXPECT_EQ(editor.text(), text + ";;y");
     undoAll();
     EXPECT_EQ(editor.text(), text);
     qv_colorMapDestroy(colors);
@@ -182,6 +184,31 @@ TEST_F(Editor, AStateCarriesTextAndLanguageToAnotherEditor) {
     // With the language comes its formatter. The two editors share the document.
     qv_controllerMinify(other, false);
     EXPECT_EQ(editor.text(), "SELECT 12,ab,AB,abc FROM db.t.c");
+}
+
+TEST_F(Editor, ARestoredDocumentTakesTheKeywordsOfItsLanguage) {
+    // The host makes "ab" a keyword in this document's lexer.
+    IQVKeywordPreparator* words = qv_keywordPreparatorCreate();
+    QVRangeList* none = qv_rangeListCreate();
+    qv_keywordPreparatorAddWord(words, 0, "ab", "ab", "", "", "", nullptr, none);
+    qv_rangeListDestroy(none);
+    qv_controllerRegisterWordList(editor, words, 7);
+    qv_controllerSetKeywordsFromList(editor, 7, 0);
+    constexpr sptr_t ab = 11;
+    constexpr sptr_t keyword = 4;
+    constexpr sptr_t identifier = 7;
+    const auto styleOfAb = [](const HostedEditor& of) {
+        of.window.send(SCI_COLOURISE, 0, -1);
+        return of.window.send(SCI_GETSTYLEAT, ab);
+    };
+    ASSERT_EQ(styleOfAb(editor), keyword);
+
+    // Another MySQL editor, whose lexer has the language's own words, takes the document over.
+    QVModuleState* state = qv_controllerSaveState(editor);
+    const HostedEditor other(QV_LANGUAGE_MYSQL, "x");
+    qv_controllerRestoreState(other, state);
+    qv_moduleStateDestroy(state);
+    EXPECT_EQ(styleOfAb(other), identifier);
 }
 
 TEST_F(Editor, ADecorationKeepsItsLightAndItsDarkColour) {

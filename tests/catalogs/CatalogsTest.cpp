@@ -217,6 +217,18 @@ TEST(Catalogs, EveryTableHasItsCountsAndKeepsItsConventions) {
     }
 }
 
+TEST(Catalogs, AnOptionalArgumentIsWrittenInBrackets) {
+    for (const QVLanguage language : {Oracle, Dameng}) {
+        for (const std::string_view name : {"CURRENT_TIMESTAMP", "LOCALTIMESTAMP"}) {
+            const auto rows = functions(language, QVWordCategory{2});
+            const auto row =
+                std::ranges::find_if(rows, [&](const QVCatalogEntry& entry) { return entry.name == name; });
+            ASSERT_NE(row, rows.end()) << name;
+            EXPECT_EQ(std::string_view(row->args), "([precision])") << name;
+        }
+    }
+}
+
 TEST(Catalogs, NameListsKeepTheOrderAndSpellingOfTheTables) {
     struct Run {
         std::vector<std::string> names;

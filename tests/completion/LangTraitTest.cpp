@@ -62,6 +62,8 @@ TEST(LangTrait, ReachesBackOverAnSqlName) {
         {SQLite, "x [[ord|", "<ord>3"},
         {SQLServer, "[My Col|", "<My Col>0", quoted},
         {SQLServer, "[My Col|", "<Col>-1"},
+        {MySQL, "`a\nb c|", "<b c>3", quoted},
+        {MySQL, "`a\r\n\\b|", "<\\b>-1", quoted},
     });
 }
 

@@ -61,6 +61,26 @@ TEST(Regex, KeepsTheMatchInsideTheRangeButSeesTheWholeLine) {
     EXPECT_EQ(Regex("q*", true).findLast(line, {0, 5}, budget).value().range(), (Range{5, 0}));
 }
 
+TEST(Regex, FindsTheLastMatchAlongATrailAsWithout) {
+    const std::string line = "aaa ab aab x\xC3\xA9y aaaa b";
+    for (const char* pattern : {"aa", "a*", "a(?=b)", "\\b", "b|$", "[^ ]+", ".", "a{2,}b?"}) {
+        const Regex regex(pattern, true);
+        Regex::Trail trail;
+        // Searches that go back one match at a time, as the key for the previous match does, then some others.
+        for (const int64_t start : {0, 2}) {
+            for (int64_t end = std::ssize(line) + 1; end >= start; --end) {
+                Regex::Budget budget;
+                const std::optional<Regex::Match> expected = regex.findLast(line, {start, end - start}, budget);
+                const std::optional<Regex::Match> found = regex.findLast(line, {start, end - start}, budget, &trail);
+                ASSERT_EQ(found.has_value(), expected.has_value()) << pattern << " " << start << " " << end;
+                if (found) {
+                    EXPECT_EQ(found->groups, expected->groups) << pattern << " " << start << " " << end;
+                }
+            }
+        }
+    }
+}
+
 TEST(Regex, FindsTheSameLastMatchFromATrail) {
     std::string line;
     while (line.size() < 2'000) line += "aaa ab aé\tAbc_d  x ";

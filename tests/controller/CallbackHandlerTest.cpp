@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
 
 using QV::AutoComplete::ContextPart;
 using testing::ElementsAre;
@@ -81,11 +82,14 @@ TEST_F(CallbackHandler, FoldsCandidatesOfOneSchemaObjectIntoOneEntry) {
     for (const auto& [offers, expected] : cases) {
         std::deque<QVWord> words;
         QVCandidateList candidates;
+        std::map<std::pair<uint32_t, std::string>, uint32_t> rowKeys; // As one list's answer has them.
         for (const Offer& offer : offers) {
             QVWord& word = words.emplace_back();
             word.kind = QVWordKind{offer.kind};
             word.name = offer.name;
-            candidates.push_back({.word = &word, .score = offer.score});
+            const uint32_t key = rowKeys.try_emplace({offer.kind, offer.name}, rowKeys.size() + 1).first->second;
+            candidates.push_back(
+                {.word = &word, .score = offer.score, .rowKey = QV::AutoComplete::sharesRows(word) ? key : 0});
         }
         QVShowListArgs shown{};
         answer<QVShowListArgs>(2, [&](auto& args) { shown = args; });

@@ -30,6 +30,25 @@ TEST(Find, StepsFromMatchToMatch) {
     }
 }
 
+TEST(Find, StepsBackOverALineFromMatchToMatchAlsoAfterAnEdit) {
+    const Options back{.regex = true, .backwards = true};
+    ControlledEditor editor("a aa aaa aaaa‹›");
+    for (const char* after : {"a aa aaa ‹aaaa›", "a aa ‹aaa› aaaa", "a ‹aa› aaa aaaa", "‹a› aa aaa aaaa"}) {
+        EXPECT_TRUE(editor.controller->find("a+", back));
+        EXPECT_EQ(editor.marked(), after);
+    }
+    EXPECT_FALSE(editor.controller->find("a+", back));
+
+    // What the search followed of the line before the edit no longer holds.
+    editor.setMarked("aa aa‹›");
+    EXPECT_TRUE(editor.controller->find("a+a", back));
+    EXPECT_EQ(editor.marked(), "aa ‹aa›");
+    editor.controller->replaceRange(2, 1, "a", 0);
+    editor.window.send(SCI_SETSEL, 5, 3);
+    EXPECT_TRUE(editor.controller->find("a+a", back));
+    EXPECT_EQ(editor.marked(), "‹aaa›aa");
+}
+
 TEST(Find, HighlightsTheMatchesInScopeUntilTheNextSearch) {
     ControlledEditor editor("a ‹a a›");
     const auto isHighlighted = [&](int position) { return editor.window.send(SCI_INDICATORVALUEAT, 1, position) != 0; };

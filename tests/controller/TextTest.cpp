@@ -72,9 +72,9 @@ TEST(ControllerText, QualifierParts) {
         int n;
         const char* part;
     } cases[] = {
-        {"db.sch.tbl‹›", 1, "sch"}, {"db.sch.tbl‹›", 2, "db"},      {"db.sch.tbl‹›", 3, ""},
-        {"x db.t‹›bl", 1, "db"},    {"x `my db`.‹›", 1, "`my db`"}, {"a.b c.d‹›", 2, ""},
-        {"tbl‹›", 1, ""},           {"db.sch.tbl‹›", -1, ""},       {"db.tbl‹›", INT32_MAX, ""},
+        {"db.sch.tbl‹›", 1, "sch"},     {"db.sch.tbl‹›", 2, "db"}, {"db.sch.tbl‹›", 3, ""}, {"x db.t‹›bl", 1, "db"},
+        {"x `my db`.‹›", 1, "`my db`"}, {"a.b c.d‹›", 2, ""},      {"tbl‹›", 1, ""},        {"db.sch.tbl‹›", -1, ""},
+        {"db.tbl‹›", INT32_MAX, ""},    {"db.tbl x‹›", 1, ""},     {"db.tbl (x‹›", 1, ""},  {"db.tbl `x ‹›", 1, ""},
     };
     ControlledEditor editor("", QVLanguage::MySQL);
     for (const auto& [text, n, part] : cases) {

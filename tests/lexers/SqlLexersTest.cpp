@@ -77,14 +77,23 @@ TEST(SqlLexers, OracleQQuotes) {
 TEST(SqlLexers, DollarQuotes) {
     expectSql({postgreSql, snowflake}, {
                                            "«6 $$select ';\n$1$$» «6 $$$$» «6 $$$a$$» «7 b»",
-                                           "$«3 1» $«3 1»$ «7 a»$«7 b»$ «7 a»$$ é$$ «7 a»$«3 1»$$ «3 1+»«6 $$a$$»",
+                                           "$«3 1» $«3 1»$ «7 a$b$» «7 a$$» é$$ «7 a$1$$» «3 1+»«6 $$a$$»",
                                        });
     expectSql({postgreSql}, {
                                 "«6 $fn$ $$ it's\n $FN$ $f$\n\n$x$fn$» «6 $é_1$\n$é_1$$b$\n$b$» «7 a»",
                                 "«6 $$\n$a$ $$» $«3 1»«6 $a$'$a$» «6 $a$a$ open\n»",
                             });
-    expectSql({postgreSql}, {"«3 1-e»$$ «3 1.»«5 E'a'»"});
-    expectSql({snowflake}, {"$«7 fn»$ «7 a»"});
+    expectSql({postgreSql}, {"«3 1.»«5 E'a'»"});
+    expectSql({snowflake}, {"$«7 fn$» «7 a»"});
+}
+
+TEST(SqlLexers, DollarsContinueNamesButStartNone) {
+    // A number that ends in what the server reads as a name takes the dollars after it.
+    expectSql({postgreSql, snowflake, oracle, dameng, sqlite, sqlServer},
+              {"«7 a$» «7 a$b$1» «7 _$» «7 x1$$y» «7 2a$» «3 0-e9$$» «3 1-e$$» «3 1e$» «7 a»«10 .»«7 b$»"});
+    // The client's delimiter $$ ends the statement in END$$.
+    expectSql({mySql, mariaDb}, {"«7 END»$$ «7 a»$«7 b» «3 0-e9»$$"});
+    expectSql({postgreSql, snowflake}, {"«3 1»«6 $$a$$» «3 1e9»«6 $$a$$» «3 1-»«6 $$a$$» «20 -»«7 e9$$»"});
 }
 
 TEST(SqlLexers, PostgreSqlEscapeStrings) {

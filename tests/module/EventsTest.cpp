@@ -230,6 +230,12 @@ TEST_F(Events, KeepTheLineNumberMarginWideEnough) {
     EXPECT_EQ(width(), widthOf(5));
     module.setZoom(10);
     EXPECT_EQ(width(), widthOf(5));
+    // Also when the digits' look changes by itself, the next line that comes or goes measures them again.
+    module.setFontSize(module.getFontSize() + 4);
+    EXPECT_EQ(width(), widthOf(5));
+    module.setStyleSize(Style::lineNumber, 30);
+    module.addText("\n", 1);
+    EXPECT_EQ(width(), widthOf(5));
 
     module.setLineNumbersVisible(false);
     module.clearText();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+
 namespace {
 
 using namespace KR5ParseResult_helper;
@@ -30,6 +33,36 @@ TEST(ParserQueries, FindsTheInnermostOccurrenceAndOneThatEndsOnlyAsALastResort) 
     }
     EXPECT_EQ(findGroupAndMember(groups, 10, false, false).second, nullptr);
     EXPECT_EQ(findGroupAndMember(groups, 20, true, true).second, &unnamed);
+}
+
+TEST(ParserQueries, TheIndexAnswersAsTheWholeSearch) {
+    std::mt19937 random(3);
+    std::deque<Node> nodes;
+    std::vector<Group> groups(40);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        groups[i].name = i % 4 == 0 ? "" : "g";
+        for (int member = 0; member < 10; ++member) {
+            // Nested, overlapping, repeated, empty and endless ones, some beyond every position.
+            const uint64_t start = random() % 7 == 0 ? UINT64_MAX - random() % 3 : random() % 3000;
+            const uint64_t length = random() % 97 == 0 ? UINT64_MAX - random() % 400 : random() % 9;
+            groups[i].members.insert(&nodes.emplace_back(Node{.markRange = {start, length}}));
+        }
+    }
+    std::vector<Group*> all;
+    for (Group& group : groups) all.push_back(&group);
+
+    for (const bool includeUnnamed : {false, true}) {
+        const OccurrenceIndex index(all, includeUnnamed);
+        for (int64_t position = -2; position < 3040; ++position) {
+            for (const bool includeEnd : {false, true}) {
+                EXPECT_EQ(index.find(position, includeEnd),
+                          findGroupAndMember(all, position, includeUnnamed, includeEnd))
+                    << position << " " << includeUnnamed << includeEnd;
+            }
+        }
+        EXPECT_EQ(index.find(INT64_MAX, true), findGroupAndMember(all, INT64_MAX, includeUnnamed, true));
+    }
+    EXPECT_EQ(OccurrenceIndex({}, true).find(0, true), GroupAndMember{});
 }
 
 TEST(ParserQueries, AnErrorHidesAWarningAtTheSamePlace) {

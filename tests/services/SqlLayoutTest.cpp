@@ -120,7 +120,7 @@ TEST(SqlMinify, LeavesTheLeastWhiteSpace) {
                            {"SELECT 1;\nSELECT 2", "SELECT 1; \nSELECT 2"},
                            {"select 1;\nselect 2", "select 1; select 2"},
                            {"COUNT( * ) > t . a", "COUNT(*)> t.a"},
-                           {"a = -1, b = ? , c = @d * +2 - .5", "a=-1,b=?,c=@d*+2-.5"},
+                           {"a = -1, b = ? , c = @d * +2 - .5", "a=-1,b=?,c=@d*+2 -.5"},
                            {"a = /* b */ c -- d\n , e", "a=/* b */\nc-- d\n,e"},
                            {"DELIMITER //\nDELIMITER ;", "DELIMITER //\nDELIMITER ;"}});
     EXPECT_EQ(SqlDocument(MySQL, "select 1;\nselect 2;").minified(true), "SELECT 1;\nSELECT 2;");

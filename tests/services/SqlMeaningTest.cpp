@@ -7,12 +7,19 @@ namespace {
 using namespace QV::Test;
 using enum QVLanguage;
 
-/// Every command must leave `piece` as it is, between `before` and `after`.
+/// Every command must leave `piece` as it is, between `before` and `after`: on the whole text, and on a selection that
+/// starts on the last line of `before`, at the levels that the lines before it open.
 void expectKept(QVLanguage language, std::string_view before, std::string_view piece, std::string_view after) {
-    const SqlDocument document(language, std::string(before).append(piece).append(after));
-    for (const std::string& result :
-         {document.beautified(0, true), document.beautified(-1), document.minified(true), document.indented()})
-        EXPECT_NE(result.find(piece), std::string::npos) << piece << "\nis not in\n" << result;
+    const std::string text = std::string(before).append(piece).append(after);
+    const size_t lineStart = before.empty() ? 0 : text.find_last_of('\n', before.size() - 1) + 1;
+    const std::string linesBefore = text.substr(0, lineStart);
+    SqlDocument selection(language, linesBefore + "«" + text.substr(lineStart) + "»");
+    if (lineStart > 0) selection.args.levels = SqlDocument(language, linesBefore).levels();
+    SqlDocument whole(language, text);
+    for (const SqlDocument* document : {&whole, &selection})
+        for (const std::string& result :
+             {document->beautified(0, true), document->beautified(-1), document->minified(true), document->indented()})
+            EXPECT_NE(result.find(piece), std::string::npos) << piece << "\nis not in\n" << result;
 }
 
 void expectKeptInQuery(QVLanguage language, std::initializer_list<std::string_view> pieces) {
@@ -66,7 +73,10 @@ TEST(SqlMeaning, WhatTheServerReadsAsOneTokenStaysWhole) {
 }
 
 TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
-    expectMinified(PostgreSQL, {{"1 - -1", "1- -1"},
+    // The lexer lets a number run on through signs, so that 1- would be one number, and 0-e9$$ too.
+    expectMinified(PostgreSQL, {{"1 - -1", "1 - -1"},
+                                {"0\n-e9$$", "0 -e9$$"},
+                                {"1.5 + 2", "1.5 +2"},
                                 {"a = $1", "a=$1"},
                                 {"a % -1", "a % -1"},
                                 {"a != -1 * -2", "a != -1*-2"},
@@ -75,6 +85,7 @@ TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
                                 {"a < > b", "a< > b"},
                                 {"SELECT .5, 1 .a, 1. b, a . 5", "SELECT .5,1 .a,1. b,a. 5"},
                                 {"a - -- b\nc", "a- -- b\nc"}});
+    expectMinified(SQLServer, {{"0x1F - 2", "0x1F-2"}, {"1 - 2", "1 -2"}});
     expectMinified(MySQL, {{"1e + 5", "1e +5"}, {"@a .b, @ c", "@a .b,@ c"}, {"/*! a / */", "/*! a/ */"}});
     expectMinified(Snowflake,
                    {{"a / /* b */ c", "a/ /* b */\nc"}, {"@s/a * b", "@s/a *b"}, {"@s--a\n, b", "@s--a\n,b"}});
@@ -87,7 +98,8 @@ TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
 
 TEST(SqlMeaning, TheLayoutPrevailsWhereItIsHarmless) {
     expectBeautified(MySQL, {{"a:BEGIN", "a :\nBEGIN"}, {"t.value", "t.\nvalue"}, {"?AND b", "?\nAND b"}});
-    expectBeautified(Oracle, {{"t.a%TYPE", "t.a % TYPE"}, {"1 .. n", "1..n"}, {"user .a", "user.a"}});
+    expectBeautified(Oracle,
+                     {{"t.a%TYPE", "t.a % TYPE"}, {"1 .. n", "1 ..n"}, {"i .. n", "i..n"}, {"user .a", "user.a"}});
     expectBeautified(Dameng, {{"a%2", "a % 2"}});
     expectBeautified(Snowflake, {{"a[0]", "a [0]"}});
     expectMinified(SQLite, {{"CREATE VIRTUAL TABLE t USING m( a , b = c(1 , 2) -- d \n)",
@@ -102,7 +114,9 @@ TEST(SqlMeaning, LineBreaksThatCarryMeaningStay) {
     expectBeautified(SQLServer,
                      {{"SELECT a AS go FROM t", "SELECT\n  a AS go\nFROM\n  t"}, {"a\nGO 5\nb", "a\nGO 5\nb"}});
     expectMinified(Oracle, {{"END;\n/\nBEGIN a\n/ b", "END;\n/\nBEGIN a/b"}});
-    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ /\nCASE"}});
+    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ /\nCASE"},
+                              {"a -- b\n.) c", "a -- b\n. ) c"},
+                              {"a /* b */ #c", "a /* b */ #c"}});
     expectMinified(MySQL, {{"use a\nselect 1\\G\nuse b\nc", "use a\nselect 1\\G\nuse b\nc"}});
 }
 
@@ -138,6 +152,64 @@ TEST(SqlMeaning, ClientCommandsAndInlineDataAreCopied) {
     expectIndented(Oracle, {{"BEGIN\na;\nexit;\nprint (b);\nEND;", "BEGIN\n  a;\n  exit;\n  print (b);\nEND;"}});
 }
 
+TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
+    struct Line {
+        std::initializer_list<QVLanguage> languages;
+        std::string_view before;
+        std::string_view line; ///< With the line ends around it.
+        std::string_view after;
+    };
+    const Line lines[] = {
+        // SQL*Plus: "." ends a block or statement without running it, "/" runs it, and only in the first column is
+        // either sure to be read so.
+        {{Oracle, Dameng}, "BEGIN\n  NULL;\nEND;", "\n.\n", "SELECT 1 FROM dual;"},
+        {{Oracle, Dameng}, "SELECT a\nFROM t", "\n.\n", "SELECT 1 FROM dual;"},
+        {{Oracle, Dameng}, "SELECT 1 FROM dual", "\n/\n", "SELECT 2 FROM dual;"},
+        {{Oracle, Dameng}, "SELECT 1 FROM dual\n  /", "\n.\n", "a"},
+        {{Oracle, Dameng}, "SELECT 1 FROM dual", "\n.\v\n", "a"},
+        // Only at the end of its line does a semicolon end the statement.
+        {{Oracle, Dameng}, "SELECT 1 FROM dual", ";\n", "grant select on t to u;"},
+        // A line that starts with "#" runs its command while the statement is being entered.
+        {{Oracle, Dameng}, "SELECT a,", "\n# desc t\n", "b FROM t;"},
+        // Commands by the shortest names that the client accepts, and one continued by "-".
+        {{Oracle, Dameng}, "commit;", "\nprom a, b\n", "commit;"},
+        {{Oracle, Dameng}, "commit;", "\ndefi a = 1 -\n  + 2\n", "commit;"},
+        {{Oracle, Dameng}, "commit;", "\nspoo a-b.log\n", "commit;"},
+        {{Oracle, Dameng}, "commit;", "\n@@a-b.sql\n", "commit;"},
+        {{Oracle, Dameng}, "commit;", "\nrem a; b\n", "commit;"},
+        {{Oracle, Dameng}, "commit;", "\nho ls -l\n", "commit;"},
+        {{Oracle, Dameng}, "commit;", "\n$ dir /w\n", "commit;"},
+        // sqlcmd: some commands need no colon.
+        {{SQLServer}, "SELECT name FROM sys.tables", "\nQUIT\n", "SELECT 2"},
+        {{SQLServer}, "SELECT 1;", "\nEXIT(SELECT 2, 'a  b')\n", "SELECT 3"},
+        {{SQLServer}, "SELECT 1", "\nreset\n", "SELECT 2"},
+        {{SQLServer}, "SELECT a,", "\nED\n", "b FROM t"},
+        {{SQLServer}, "SELECT a", "\nGO\n", "EXEC p"},
+        {{SQLServer}, "SELECT a", "\nGO 2\n", "EXEC p"},
+        {{SQLServer}, "SELECT 1", "\n:r a-b.sql\n", "SELECT 2"},
+        {{SQLServer}, "SELECT 1", "\n:!! dir /w\n", "SELECT 2"},
+        {{SQLServer}, "SELECT 1", "\n:setvar a \"b  c\"\n", "SELECT 2"},
+        // SnowSQL: variables, and the commands after "!".
+        {{Snowflake}, "SELECT ", "&{col}", " FROM t"},
+        {{Snowflake}, "SELECT a FROM ", "&{tab}_x", ";"},
+        {{Snowflake}, "SELECT ", "&{a}.b", ", &c FROM t"},
+        {{Snowflake}, "SELECT 1;", "\n!set variable_substitution=true\n", "SELECT &a;"},
+        {{Snowflake}, "SELECT 1;", "\n!print a, b\n", "SELECT 2;"},
+        {{Snowflake}, "SELECT 1;", "\n!source a-b.sql\n", "SELECT 2;"},
+    };
+    for (const auto& [languages, before, line, after] : lines)
+        for (const QVLanguage language : languages) {
+            SCOPED_TRACE(static_cast<int>(language));
+            expectKept(language, before, line, after);
+        }
+
+    for (const QVLanguage language : {Oracle, Dameng})
+        expectIndented(language, {{"SELECT 1\nFROM dual\n  /\n  .", "SELECT 1\nFROM dual\n/\n."}});
+    expectIndented(SQLServer, {{"SELECT 1\n  GO\n  QUIT", "SELECT 1\nGO\nQUIT"}});
+    // Nor does a command word that the text used otherwise come to start a line.
+    expectBeautified(SQLServer, {{"SELECT a, ed, quit FROM t", "SELECT\n  a, ed, quit\nFROM\n  t"}});
+}
+
 TEST(SqlMeaning, AnExpressionThatNamesItsColumnKeepsItsText) {
     expectKept(SQLite, "SELECT [MAX(a)+b] FROM (SELECT c, ", "max(a)+b", " FROM t)");
     expectKept(MySQL, "SELECT ", "count( * )", " FROM t HAVING `count( * )` > 1");
@@ -171,8 +243,12 @@ TEST(SqlMeaning, CodeAndCommentsStayApart) {
     expectBeautified(MySQL, {{"a -- b\n, c # d\n;", "a -- b\n,\nc # d\n;"},
                              {"/*! a -- b\nc */", "/*! a -- b\nc */"},
                              {"/*! /* a *\n/ b */ */", "/*! /* a * / b */*/"},
-                             {"a -- b\r, c\nd", "a -- b\r, c\nd"}});
-    expectMinified(MySQL, {{"/*! a # b\nc */", "/*! a # b\nc*/"}, {"a --\x01 b , c\nd", "a--\x01 b , c\nd"}});
+                             {"a -- b\r, c\nd", "a -- b\r, c\nd"},
+                             // The lexer reads the number on through the dashes of a comment that only the server sees.
+                             {"1--\x01 b\nc", "1--\x01 b\nc"}});
+    expectMinified(MySQL, {{"/*! a # b\nc */", "/*! a # b\nc*/"},
+                           {"a --\x01 b , c\nd", "a--\x01 b , c\nd"},
+                           {"1 --\x01 b\nc", "1 --\x01 b\nc"}});
     expectMinified(Dameng, {{"a // b , c\nd", "a// b , c\nd"}});
     // Where the text ends, "/*" alone is two operators to some servers, and a comment with any byte after it.
     expectKept(SQLite, "SELECT 1, 2 ", "/* \n", "");

@@ -15,12 +15,23 @@ namespace QV::AutoComplete {
 struct Candidate {
     const QVWord* word = nullptr;
     uint32_t score = 0;
+    /// 0 for a word that shares no row of the host's list. Otherwise the candidates of one answer (with one
+    /// `pattern`) have the same key where their words share a row, which spares reading the words: those of a long
+    /// list lie all over the memory.
+    uint32_t rowKey = 0;
     int64_t position = -1;                ///< Where an accepted word begins; -1 is the start of the word at the caret.
     const std::string* pattern = nullptr; ///< The typed text, in lower case.
 
     /// The runs of the word's name that match the pattern. Found on demand, since a host draws only a few rows.
     std::vector<Range> ranges() const;
 };
+
+/// Whether the host's list shows the two words in one row, when they come one after the other: schema objects of a
+/// kind that one list can hold many times under one name, once for each container.
+bool shareOneRow(const QVWord& a, const QVWord& b);
+bool shareOneRow(const Candidate& a, const Candidate& b);
+/// Whether the word may share a row with another.
+bool sharesRows(const QVWord& word);
 
 } // namespace QV::AutoComplete
 

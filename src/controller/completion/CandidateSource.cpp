@@ -4,7 +4,9 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace QV::AutoComplete {
@@ -16,15 +18,22 @@ struct ScoredMatch {
     uint32_t score = 0;
 };
 
-/// A stable radix sort: the highest score, read as a signed number, comes first.
-void sortByScore(std::vector<ScoredMatch>& matches) {
+/// A stable radix sort: the highest score, read as a signed number, comes first. `sorted` is scratch memory.
+void sortByScore(std::vector<ScoredMatch>& matches, std::vector<ScoredMatch>& sorted) {
     constexpr uint32_t digitBits = 11;
     constexpr uint32_t digitCount = 1U << digitBits;
     constexpr uint32_t allButSign = INT32_MAX;
 
-    std::vector<ScoredMatch> sorted(matches.size());
-    for (uint32_t shift = 0; shift < 32; shift += digitBits) {
-        const auto digit = [shift](ScoredMatch match) { return ((match.score ^ allButSign) >> shift) % digitCount; };
+    if (matches.empty()) return;
+    // Sorted by their distance from the first, the scores of one list often need a digit less.
+    const auto key = [](ScoredMatch match) { return match.score ^ allButSign; };
+    const auto [lowest, highest] = std::ranges::minmax(matches, {}, key);
+    const uint32_t from = key(lowest);
+    const uint32_t spread = key(highest) - from;
+
+    sorted.resize(matches.size());
+    for (uint32_t shift = 0; shift < 32 && spread >> shift != 0; shift += digitBits) {
+        const auto digit = [&](ScoredMatch match) { return ((key(match) - from) >> shift) % digitCount; };
         std::array<uint32_t, digitCount> next{};
         for (const ScoredMatch match : matches) ++next[digit(match)];
         std::exclusive_scan(next.begin(), next.end(), next.begin(), 0U);
@@ -47,12 +56,24 @@ struct ProfileLess {
 } // namespace
 
 CandidateSource::CandidateSource(const QVWordFilter::Words& words, std::shared_ptr<const QVWordFilter::Words> owner)
-    : filter(inTieOrder(words), std::move(owner)) {
+    : filter(inTieOrder(words), std::move(owner), matchScore) {
     std::map<const QVWord*, uint32_t, ProfileLess> known;
+    // One key for each kind and name, counted from 1.
+    std::map<QVWordKind, std::unordered_map<std::string_view, uint32_t>> rowKeys;
+    uint32_t rowKeyCount = 0;
+    profileOfWord.reserve(filter.getWords().size());
+    rowKeyOfWord.reserve(filter.getWords().size());
     for (const QVWord* word : filter.getWords()) {
         const auto [profile, isNew] = known.try_emplace(word, profiles.size());
         if (isNew) profiles.push_back(word);
         profileOfWord.push_back(profile->second);
+        if (!sharesRows(*word)) {
+            rowKeyOfWord.push_back(0);
+            continue;
+        }
+        const auto [key, isNewKey] = rowKeys[word->kind].try_emplace(word->name, rowKeyCount + 1);
+        if (isNewKey) ++rowKeyCount;
+        rowKeyOfWord.push_back(key->second);
     }
 }
 
@@ -64,19 +85,28 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
     baseScores.reserve(profiles.size());
     for (const QVWord* word : profiles) baseScores.push_back(ranking.baseScore(*word));
 
-    std::vector<ScoredMatch> order;
+    // As `candidateScore`, with the part of the score that the filter found with each match. The memory is kept from
+    // one keystroke to the next, since fresh memory for a long list would cost more than the work on it.
+    thread_local std::vector<ScoredMatch> order;
+    thread_local std::vector<ScoredMatch> scratch;
+    const uint32_t weight = baseWeight(part.text.size());
+    order.clear();
     order.reserve(answer->matches.size());
-    std::vector<Range> ranges;
-    for (const uint32_t word : answer->matches) {
-        const std::string_view name = filter.nameOf(word);
-        QVWordFilter::match(name, answer->pattern, ranges);
-        order.push_back({word, candidateScore(baseScores[profileOfWord[word]], part.text.size(), name.size(), ranges)});
+    for (size_t i = 0; i < answer->matches.size(); ++i) {
+        const uint32_t word = answer->matches[i];
+        const uint32_t base = baseScores[profileOfWord[word]];
+        order.push_back({word, base == 0 ? 0 : weight * base + answer->ratings[i]});
     }
-    sortByScore(order);
+    sortByScore(order, scratch);
 
     out.listsInUse.push_back(answer);
-    for (const auto [word, score] : order)
-        out.push_back({filter.getWords()[word], score, part.position, &answer->pattern});
+    for (const auto [word, score] : order) {
+        out.push_back({.word = filter.getWords()[word],
+                       .score = score,
+                       .rowKey = rowKeyOfWord[word],
+                       .position = part.position,
+                       .pattern = &answer->pattern});
+    }
 }
 
 } // namespace QV::AutoComplete

@@ -30,6 +30,7 @@ private:
     QVWordFilter filter;
     std::vector<const QVWord*> profiles; ///< One word for each combination of kind, scope and tags.
     std::vector<uint32_t> profileOfWord;
+    std::vector<uint32_t> rowKeyOfWord;
 };
 
 } // namespace QV::AutoComplete

@@ -38,13 +38,15 @@ bool separatesSqlNames(char c) {
     return Ascii::isSpace(c) || Ascii::isAmong(c, "!%&()*+,-./:;<=>?[]^{|}~");
 }
 
-/// Reaches back from the word at the position over everything else that an SQL name may hold.
+/// Reaches back from the word at the position over everything else that an SQL name may hold, within its line.
 ContextPart sqlNameAt(int64_t position, const LangTraitArgs& args, std::string_view quotes) {
     ContextPart name;
     int64_t textStart = args.wordStart(position);
     while (textStart > 0) {
         const int64_t before = textStart - 1;
         const char c = args.charAt(before);
+        // No name spans lines: after an unclosed quote, the rest of the text would count as one.
+        if (Ascii::isLineEnd(c)) break;
         if (c == '\\') {
             textStart = args.wordStart(before);
         } else if (Ascii::isAmong(c, quotes)) {

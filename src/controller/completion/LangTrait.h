@@ -32,8 +32,9 @@ public:
 /// Null for a language that simply completes the word before the caret.
 std::unique_ptr<ILangTrait> makeLangTrait(QVLanguage language);
 
-/// The name at the position, as far back as its opening quote, which a chosen word replaces too. Nothing for a number,
-/// and the forced part "." directly after a dot. `quotes` holds the characters that open a quoted identifier.
+/// The name at the position, as far back as its opening quote on its line, which a chosen word replaces too. Nothing
+/// for a number, and the forced part "." directly after a dot. `quotes` holds the characters that open a quoted
+/// identifier.
 Context sqlContext(int64_t position, const LangTraitArgs& args, std::string_view quotes);
 
 /// The last two words of the line, for commands such as "CLIENT LIST", and then the last alone.

@@ -32,13 +32,27 @@ size_t findCharacter(std::string_view text, size_t at, std::string_view characte
     return std::string_view::npos;
 }
 
+/// The bytes that match one another share a bit, and every byte beyond ASCII takes the last.
+uint64_t byteSet(std::string_view text) {
+    constexpr uint64_t beyondAscii = 63;
+    uint64_t set = 0;
+    for (const char c : text) {
+        set |=
+            uint64_t{1} << (QV::Ascii::isBeyond(c) ? beyondAscii
+                                                   : static_cast<unsigned char>(QV::Ascii::toLower(c)) % beyondAscii);
+    }
+    return set;
+}
+
 } // namespace
 
-QVWordFilter::QVWordFilter(Words words, std::shared_ptr<const Words> list)
-    : list(std::move(list)), words(std::move(words)), nameStarts{0} {
+QVWordFilter::QVWordFilter(Words words, std::shared_ptr<const Words> list, Rating rating)
+    : list(std::move(list)), words(std::move(words)), nameStarts{0}, rating(rating) {
+    byteSets.reserve(this->words.size());
     for (const QVWord* word : this->words) {
         names += word->name;
         nameStarts.push_back(names.size());
+        byteSets.push_back(byteSet(word->name));
     }
 }
 
@@ -87,10 +101,16 @@ std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::closestEntry(std::
 
 void QVWordFilter::search(CacheEntry& entry, const CacheEntry* earlier) const {
     const size_t count = earlier ? earlier->matches.size() : words.size();
+    const uint64_t needed = byteSet(entry.pattern);
     entry.matches.reserve(count);
+    if (rating) entry.ratings.reserve(count);
     std::vector<QV::Range> ranges;
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t word = earlier ? earlier->matches[i] : i;
-        if (match(nameOf(word), entry.pattern, ranges)) entry.matches.push_back(word);
+        if ((byteSets[word] & needed) != needed) continue;
+        const std::string_view name = nameOf(word);
+        if (!match(name, entry.pattern, ranges)) continue;
+        entry.matches.push_back(word);
+        if (rating) entry.ratings.push_back(rating(entry.pattern.size(), name.size(), ranges));
     }
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,19 +17,24 @@
 class QVWordFilter {
 public:
     using Words = std::vector<QVWord*>;
+    /// What the owner of a filter makes of one match: a figure from the lengths of the pattern and the name and from
+    /// the matched runs.
+    using Rating = uint32_t (*)(size_t patternLength, size_t nameLength, std::span<const QV::Range> ranges);
 
     /// The answer to one pattern. Whoever holds it also keeps the filter's `list` alive. It holds no matched ranges:
     /// finding them again costs less than the fresh memory for them would.
     struct CacheEntry {
         std::string pattern;           ///< In lower case.
         std::vector<uint32_t> matches; ///< Indexes of words, ascending.
+        /// With a rating, that of each match, made while the match was found, so that nobody need match it again.
+        std::vector<uint32_t> ratings;
         std::shared_ptr<const Words> list;
     };
 
     static constexpr size_t cacheCapacity = 9;
 
     /// Without a `list` that owns them, the words must outlive the filter and its answers.
-    explicit QVWordFilter(Words words, std::shared_ptr<const Words> list = nullptr);
+    explicit QVWordFilter(Words words, std::shared_ptr<const Words> list = nullptr, Rating rating = nullptr);
 
     const Words& getWords() const { return words; }
     std::string_view nameOf(uint32_t word) const {
@@ -49,6 +55,10 @@ private:
     std::shared_ptr<const Words> list;
     Words words;
     std::string names; ///< Side by side, because fetching each from its word would take most of a search's time.
-    std::vector<size_t> nameStarts;                       ///< For each word, and then the end of the last.
+    std::vector<size_t> nameStarts; ///< For each word, and then the end of the last.
+    /// For each word, a bit for each byte of its name, shared by the bytes that match one another. A word can match
+    /// only a pattern whose bits it has, and this tells that without reading the name.
+    std::vector<uint64_t> byteSets;
+    Rating rating;
     std::vector<std::shared_ptr<const CacheEntry>> cache; ///< The least recently used comes first.
 };

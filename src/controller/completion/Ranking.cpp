@@ -67,6 +67,13 @@ uint32_t gapScore(std::span<const Range> runs) {
     return static_cast<uint32_t>(std::max<int64_t>(score, 0));
 }
 
+// Each typed byte moves one part of the weight from the word to the match, but the word keeps its last.
+constexpr uint32_t totalWeight = 10;
+
+uint32_t matchWeight(size_t typedLength) {
+    return static_cast<uint32_t>(std::min<size_t>(typedLength, totalWeight - 1));
+}
+
 } // namespace
 
 uint32_t Ranking::baseScore(const QVWord& word) const {
@@ -80,14 +87,18 @@ uint32_t Ranking::baseScore(const QVWord& word) const {
     return score;
 }
 
+uint32_t baseWeight(size_t typedLength) {
+    return totalWeight - matchWeight(typedLength);
+}
+
+uint32_t matchScore(size_t typedLength, size_t nameLength, std::span<const Range> ranges) {
+    return matchWeight(typedLength) * startBonus(ranges) + gapScore(ranges) +
+           (ranges.size() == 1 ? lengthBonus(typedLength, nameLength) : 0);
+}
+
 uint32_t candidateScore(uint32_t base, size_t typedLength, size_t nameLength, std::span<const Range> ranges) {
     if (base == 0) return 0;
-
-    // Each typed byte moves one part of the weight from the word to the match, but the word keeps its last.
-    constexpr uint32_t totalWeight = 10;
-    const auto matchWeight = static_cast<uint32_t>(std::min<size_t>(typedLength, totalWeight - 1));
-    return (totalWeight - matchWeight) * base + matchWeight * startBonus(ranges) + gapScore(ranges) +
-           (ranges.size() == 1 ? lengthBonus(typedLength, nameLength) : 0);
+    return baseWeight(typedLength) * base + matchScore(typedLength, nameLength, ranges);
 }
 
 int kindOrder(const QVWord& word) {

@@ -24,6 +24,10 @@ struct Ranking {
 /// The score of a word with this base score, of whose name the typed bytes matched `ranges`. It is 0 when the base is.
 /// The more has been typed, the more the match counts against the base.
 uint32_t candidateScore(uint32_t base, size_t typedLength, size_t nameLength, std::span<const Range> ranges);
+/// The part of `candidateScore` that depends on the match alone: with a base B that is not 0, the score is
+/// `baseWeight(typedLength) * B + matchScore(...)`, in unsigned arithmetic.
+uint32_t matchScore(size_t typedLength, size_t nameLength, std::span<const Range> ranges);
+uint32_t baseWeight(size_t typedLength);
 
 /// Of two words with one score, the higher order comes first.
 int kindOrder(const QVWord& word);

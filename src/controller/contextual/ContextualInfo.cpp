@@ -45,6 +45,7 @@ void ContextualInfo::updateParseResult(const KR5ParseResult* result) {
     if (result == parseResult) return;
 
     parseResult = result;
+    for (auto& index : occurrences) index.reset();
     if (result) editedSinceResult = std::exchange(editedDuringParse, std::nullopt).value_or(unedited);
     markIdentifierSelection(mainCaret(controller.module()));
     markIssues();
@@ -136,8 +137,9 @@ std::string ContextualInfo::quoted(const std::string& name) const {
 KR5ParseResult_helper::GroupAndMember ContextualInfo::occurrenceAt(int64_t position, bool includeUnnamed) const {
     if (!parseResult) return {};
     // Both the caret and the pointer stand between characters, so the end of a name still touches it.
-    return KR5ParseResult_helper::findGroupAndMember(parseResult->groups, position, includeUnnamed,
-                                                     /*includeEnd=*/true);
+    std::optional<KR5ParseResult_helper::OccurrenceIndex>& index = occurrences[includeUnnamed ? 1 : 0];
+    if (!index) index.emplace(parseResult->groups, includeUnnamed);
+    return index->find(position, /*includeEnd=*/true);
 }
 
 Range ContextualInfo::clipToText(KR5ParseResult::Range range) const {

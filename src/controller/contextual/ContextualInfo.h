@@ -110,6 +110,8 @@ private:
 
     QVController& controller;
     const KR5ParseResult* parseResult = nullptr;
+    /// Of the result's named groups, and of all, each made when it is first asked.
+    mutable std::optional<KR5ParseResult_helper::OccurrenceIndex> occurrences[2];
 
     // Each of these is the lowest position edited since some moment.
     uint64_t firstModified = 0; ///< Since `resetModified`: where the host must parse again.

@@ -8,26 +8,8 @@
 
 namespace {
 
-// The kinds of schema word that one list can hold many times under one name, once for each container.
-constexpr uint32_t firstGroupedKind = 13;
-constexpr uint32_t lastGroupedKind = 15;
-
 bool hasPositiveScore(const QV::AutoComplete::Candidate& candidate) {
     return static_cast<int32_t>(candidate.score) > 0;
-}
-
-bool shareOneEntry(const QVWord& a, const QVWord& b) {
-    const auto kind = static_cast<uint32_t>(a.kind);
-    return kind >= firstGroupedKind && kind <= lastGroupedKind && a.kind == b.kind && a.name == b.name;
-}
-
-/// The words of a long list lie all over the memory, and waiting for each in turn would take much of a frame.
-/// Unless it is inlined, GCC drops the call as having no effect.
-[[gnu::always_inline]] inline void prefetchAhead(const QVCandidateList& candidates, size_t index) {
-    constexpr size_t distance = 16;
-    if (index + 2 * distance >= candidates.size()) return;
-    __builtin_prefetch(&candidates[index + 2 * distance].word->kind);
-    __builtin_prefetch(candidates[index + distance].word->name.data());
 }
 
 } // namespace
@@ -58,10 +40,9 @@ void QVCallbackHandler_Win::rebuildEntries(const QVCandidateList& candidates) {
     // Candidates without a score are listed only when there is nothing else to offer, and then one by one.
     const bool anyScored = std::ranges::any_of(candidates, hasPositiveScore);
     for (size_t i = 0; i < candidates.size(); ++i) {
-        prefetchAhead(candidates, i);
         const bool mayBeFolded = anyScored && i > 0; // The first candidate always heads the list.
         if (mayBeFolded && !hasPositiveScore(candidates[i])) continue;
-        if (mayBeFolded && shareOneEntry(*candidates[entries.back().first].word, *candidates[i].word)) {
+        if (mayBeFolded && QV::AutoComplete::shareOneRow(candidates[entries.back().first], candidates[i])) {
             entries.back().grouped = true;
         } else {
             entries.push_back({.first = static_cast<int32_t>(i)});

@@ -12,13 +12,15 @@ namespace {
 
 using Words = std::span<const std::string_view>;
 
+/// The part in brackets may be left off, wholly or from any letter on. The editing commands APPEND, CHANGE, INPUT, LIST
+/// and RUN are known only by their full names, since a piece of SQL may well start with a one-letter name.
 constexpr std::string_view sqlPlusCommands[] = {
     // clang-format off
-    "ACC", "ACCEPT", "ARCHIVE", "ATTRIBUTE", "BREAK", "BTITLE", "CLEAR", "COL", "COLUMN", "COMPUTE", "CONN", "CONNECT",
-    "COPY", "DEF", "DEFINE", "DESC", "DESCRIBE", "DISC", "DISCONNECT", "EDIT", "EXEC", "EXECUTE", "EXIT", "GET", "HO",
-    "HOST", "LIST", "PASSWORD", "PAUSE", "PRINT", "PRO", "PROMPT", "QUIT", "RECOVER", "REM", "REMARK", "REPFOOTER",
-    "REPHEADER", "RUN", "SAVE", "SET", "SHO", "SHOW", "SHUTDOWN", "SPO", "SPOOL", "START", "STARTUP", "STORE", "TIMING",
-    "TTITLE", "UNDEF", "UNDEFINE", "VAR", "VARIABLE", "WHENEVER",
+    "ACC[EPT]", "APPEND", "ARCHIVE", "ATTRIBUTE", "BRE[AK]", "BTI[TLE]", "CHANGE", "CL[EAR]", "COL[UMN]",
+    "COMP[UTE]", "CONN[ECT]", "COPY", "DEF[INE]", "DEL", "DESC[RIBE]", "DISC[ONNECT]", "ED[IT]", "EXEC[UTE]", "EXIT",
+    "GET", "HELP", "HIST[ORY]", "HO[ST]", "INPUT", "LIST", "PASSW[ORD]", "PAU[SE]", "PRI[NT]", "PRO[MPT]", "QUIT",
+    "RECOVER", "REM[ARK]", "REPF[OOTER]", "REPH[EADER]", "RUN", "SAV[E]", "SET", "SHO[W]", "SHUTDOWN", "SPO[OL]",
+    "STA[RT]", "STARTUP", "STORE", "TIMI[NG]", "TTI[TLE]", "UNDEF[INE]", "VAR[IABLE]", "WHENEVER", "XQUERY",
     // clang-format on
 };
 /// After SET or START these make a statement of SQL.
@@ -32,6 +34,8 @@ constexpr std::string_view sqlcmdCommands[] = {
     "SERVERLIST", "SETVAR", "XML",
     // clang-format on
 };
+/// sqlcmd takes these for its commands also without their colon.
+constexpr std::string_view sqlcmdBareCommands[] = {"ED", "EXIT", "QUIT", "RESET"};
 constexpr std::string_view mySqlTextCommands[] = {"PAGER", "PROMPT", "SOURCE", "SYSTEM", "TEE"};
 /// These need no semicolon when they have a line to themselves.
 constexpr std::string_view mySqlShortCommands[] = {"CHARSET", "CONNECT", "EXIT", "NOTEE",   "NOWARNING",
@@ -49,6 +53,20 @@ bool is(std::string_view word, std::string_view candidate) {
 
 bool isOneOf(std::string_view word, Words candidates) {
     return std::ranges::any_of(candidates, [&](std::string_view candidate) { return is(word, candidate); });
+}
+
+/// Whether the word is the command, "ACC[EPT]", with as much of the part in brackets as it likes.
+bool spells(std::string_view word, std::string_view command) {
+    const size_t open = command.find('[');
+    if (open == none) return is(word, command);
+    const std::string_view optional = command.substr(open + 1, command.size() - open - 2);
+    return word.size() >= open && word.size() - open <= optional.size() &&
+           is(word.substr(0, open), command.substr(0, open)) &&
+           is(word.substr(open), optional.substr(0, word.size() - open));
+}
+
+bool isSqlPlusCommand(std::string_view word) {
+    return std::ranges::any_of(sqlPlusCommands, [&](std::string_view command) { return spells(word, command); });
 }
 
 /// Walks a script the way its client does. A `take…` function that applies moves on and returns true.
@@ -115,14 +133,19 @@ private:
         case QVLanguage::Dameng:
             // Only a block begins with a label.
             if (!statement.hasStarted && source.matches(position, "<<")) statement.isBlock = true;
-            return (c == '/' && takeSlash(opensLine)) || (mayBeCommand && takeSqlPlusCommand());
+            // While a statement is being entered, a line that starts with "#" runs a command of the client.
+            if (c == '#' && opensLine && line.first == position) return takeCommandLine();
+            if (c == '#') source.mark(position, StaysUnbroken);
+            return (isAmong(c, "/.") && takeSlash(opensLine)) || (mayBeCommand && takeSqlPlusCommand());
         case QVLanguage::SQLite:
             if (c == '(' && statement.isVirtualTable) return takeModuleArguments();
             return mayBeCommand && c == '.' && Ascii::isAlpha(source.at(position + 1)) && takeCommandLine();
         case QVLanguage::SQLServer:
             if (Ascii::toUpper(c) == 'G') return takeGo(opensLine);
+            if (isOneOf(wholeWord(), sqlcmdBareCommands)) return takeBareSqlcmdCommand(opensLine);
             return opensLine &&
-                   (source.matches(position, "!!") || (c == ':' && isOneOf(wordAt(position + 1), sqlcmdCommands))) &&
+                   (c == ':' ? source.matches(position + 1, "!!") || isOneOf(wordAt(position + 1), sqlcmdCommands)
+                             : source.matches(position, "!!")) &&
                    takeCommandLine();
         default: return mayBeCommand && c == '!' && takeCommandLine();
         }
@@ -257,6 +280,8 @@ private:
     /// A separator has a line to itself, apart from a repeat count or a comment, and must keep it.
     bool takeSeparatorLine(size_t end) {
         source.mark(line.first, NeedsBreak);
+        // The first column is where every version of the client looks for it.
+        source.mark(line.first, Unindented);
         position = source.skipSpaces(end);
         if (position == source.lineEnd(position)) {
             source.mark(end, NeedsBreak);
@@ -268,14 +293,18 @@ private:
         return true;
     }
 
+    /// Whether only white space or a comment follows on the line. A vertical tab or a form feed among the white space
+    /// is copied as it stands.
     bool isLastOnLine(size_t end) const {
-        const size_t next = source.skipSpaces(end);
+        size_t next = end;
+        while (Ascii::isSpace(source.at(next)) && !Ascii::isLineEnd(source.at(next))) ++next;
         return next == source.end() || Ascii::isLineEnd(source.at(next)) || isComment(source.kind(next));
     }
 
     /// Keeps what merely looks like a separator from ending up alone on a line.
     void keepInCompany(size_t end, bool opensLine) { source.mark(opensLine ? end : position, StaysUnbroken); }
 
+    /// "/" alone on its line runs the statement or block, and "." alone on its line ends it without running it.
     bool takeSlash(bool opensLine) {
         if (opensLine && line.first == position && isLastOnLine(position + 1)) return takeSeparatorLine(position + 1);
         keepInCompany(position + 1, line.first == position);
@@ -294,10 +323,18 @@ private:
         return false;
     }
 
+    /// A word that a line break before it would make a command is kept off the start of a line.
+    bool takeBareSqlcmdCommand(bool opensLine) {
+        if (opensLine && line.first == position) return takeCommandLine();
+        source.mark(position, StaysUnbroken);
+        return false;
+    }
+
     bool takeSqlPlusCommand() {
-        if (isAmong(source.at(position), "@!`")) return takeCommandLine();
+        // "$" runs a host command on Windows, as "!" does elsewhere.
+        if (isAmong(source.at(position), "@!$`")) return takeCommandLine();
         const std::string_view word = wholeWord();
-        if (!isOneOf(word, sqlPlusCommands)) return false;
+        if (!isSqlPlusCommand(word)) return false;
         const std::string_view next = wordAt(source.skipSpaces(position + word.size()));
         if ((is(word, "SET") || is(word, "START")) && isOneOf(next, sqlStatementObjects)) return false;
         if ((is(word, "EXECUTE") && is(next, "IMMEDIATE")) || (is(word, "EXIT") && is(next, "WHEN"))) return false;
@@ -363,6 +400,11 @@ private:
         }
         if (source.at(position) != ';') return false;
         ++position;
+        // SQL*Plus takes a semicolon for the end of a statement only at the end of a line.
+        const size_t next = source.skipSpaces(position);
+        if (source.isOracleFamily() && !statement.isBlock &&
+            (next == source.end() || Ascii::isLineEnd(source.at(next))))
+            source.mark(position, NeedsBreak);
         if (statement.hasInlineData || statement.inlineDataSets > 0)
             copyInlineData();
         else

@@ -69,6 +69,7 @@ public:
     bool mayJoin() const {
         const bool isInsideComment = isComment(source.kind(previous.end));
         if (isInsideComment || last == '\\' || source.adjoinInDelimiter(last, first)) return false;
+        if (wouldBeTakenIntoNumber()) return false;
         if (left == Edge::Unknown) return right == Edge::Punctuation && isAmong(first, "),;");
         if (right == Edge::Unknown) return left == Edge::Punctuation;
         if (left == Edge::Comment) return true;
@@ -112,6 +113,23 @@ private:
         const char mantissaEnd = source.at(position - 2);
         return Ascii::isDigit(mantissaEnd) ||
                (mantissaEnd == '.' && position > 2 && Ascii::isDigit(source.at(position - 3)));
+    }
+
+    /// The lexer lets a decimal number run on through signs, dots and letters, so that "0" written before "-e9" or
+    /// "8-" before "t" would take them in, and so would "1" the dashes of a comment that only MySQL sees ("--\x01").
+    bool wouldBeTakenIntoNumber() const {
+        if (withoutExecutableFlag(source.kind(previous.end - 1)) != QVLexType::Number || isHexNumber(previous.end))
+            return false;
+        return Ascii::isWordChar(first) || isAmong(first, "+-.$");
+    }
+
+    /// SQL Server's 0x1F, which ends at the first byte that is no hexadecimal digit.
+    bool isHexNumber(size_t end) const {
+        if (!source.is(QVLanguage::SQLServer)) return false;
+        size_t start = end;
+        while (start > 0 && Ascii::isAlnum(source.at(start - 1)) && source.kind(start - 1) == source.kind(end - 1))
+            --start;
+        return end - start > 1 && source.at(start) == '0' && Ascii::toLower(source.at(start + 1)) == 'x';
     }
 
     bool takesSign() const { return isAmong(first, "+-") && isSignOfNumber(previous.end); }

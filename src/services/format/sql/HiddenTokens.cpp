@@ -75,6 +75,11 @@ size_t markContinuation(Source& source, size_t backslash) {
 
 /// &name or &&name, which the client replaces. A dot after the name only ends it.
 size_t markSubstitutionVariable(Source& source, size_t position) {
+    if (source.is(QVLanguage::Snowflake) && source.at(position + 1) == '{') {
+        // &{name}, which may have more of a name right after it.
+        const size_t end = source.wordEnd(position + 2);
+        return end == position + 2 || source.at(end) != '}' ? position : source.reclassify(position, end + 1, verbatim);
+    }
     const size_t name = position + (source.at(position + 1) == '&' ? 2 : 1);
     size_t end = source.wordEnd(name);
     if (end == name) return position;

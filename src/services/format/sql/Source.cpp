@@ -70,7 +70,19 @@ size_t Source::trimmedEnd(size_t from, size_t to) const {
     return to;
 }
 
+bool Source::continuesLexerToken(size_t position) const {
+    using enum QVLexType;
+    if (position == 0 || position >= end() || kind(position - 1) != kind(position)) return false;
+    const QVLexType plain = withoutExecutableFlag(kind(position));
+    return plain != Default && plain != Parenthesis && plain != Dot && plain != Operator &&
+           plain != ExecutableComment && !isCopiedExactly(kind(position));
+}
+
 size_t Source::reclassify(size_t from, size_t to, QVLexType newKind) {
+    // Where the lexer read one token across an edge of the range, for example "1--" before a comment that only MySQL
+    // sees, the two sides keep touching, or the lexer would read another token there.
+    if (continuesLexerToken(from)) mark(from, Tied);
+    if (to < end() && continuesLexerToken(to)) mark(to, Tied);
     if (to > from && !isCode(to) && kind(to) == kind(to - 1)) {
         if (withoutExecutableFlag(kind(to)) == QVLexType::LineComment && Ascii::isLineEnd(at(to))) {
             mark(to, NeedsBreak);

@@ -107,6 +107,9 @@ public:
     void upperCase(size_t from, size_t to);
 
 private:
+    /// Whether the lexer reads the byte at `position` as part of the token of the byte before it.
+    bool continuesLexerToken(size_t position) const;
+
     static constexpr size_t byteValues = 256;
     static size_t pairIndex(char first, char second) {
         return static_cast<uint8_t>(first) * byteValues + static_cast<uint8_t>(second);
