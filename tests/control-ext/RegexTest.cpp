@@ -81,7 +81,7 @@ TEST(Regex, FindsTheLastMatchAlongATrailAsWithout) {
     }
 }
 
-TEST(Regex, FindsTheSameLastMatchFromATrail) {
+TEST(Regex, FindsTheSameLastMatchFromATrailFirstWalkedIntoTheMiddleOfAMatch) {
     std::string line;
     while (line.size() < 2'000) line += "aaa ab aé\tAbc_d  x ";
     for (const std::string_view pattern : {"a", "aa", "a*", "\\b", "Abc_d|A|b", "(?<=a)a"}) {
