@@ -65,9 +65,7 @@ void measureDetection(const std::string& name, const std::string& text, QVLangua
 
 void measureDetection() {
     constexpr size_t tenMegabytes = 10 << 20;
-    // Most SQL scores higher as MongoDB, whose lexer is slower and would flatter the figure.
-    const std::string mySqlStart = repeated("set @a = 1;\n", 1000);
-    measureDetection("MySQL", mySqlStart + Bench::sampleSql(tenMegabytes), QVLanguage::MySQL);
+    measureDetection("MySQL", Bench::sampleSql(tenMegabytes), QVLanguage::MySQL);
     measureDetection("JSON", repeated("{\"id\": 17, \"name\": \"Ada\", \"tags\": [1, 2.5]}\n", tenMegabytes),
                      QVLanguage::Json);
     measureDetection("Java", repeated("public class Point {\n    private int x = 17;\n}\n", tenMegabytes),

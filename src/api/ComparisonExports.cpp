@@ -6,7 +6,11 @@
 #include "controller/QVController.h"
 #include "platform/LineDiff.h"
 
-struct QVColorMap : QVControllerSection::TextComparator::ColorMap {};
+struct QVColorMap : QV::HandleKind, QVControllerSection::TextComparator::ColorMap {};
+
+void checkKind(const QVColorMap* map) {
+    QV::expectKind<QVColorMap>(*map, "The colour map handle is not a colour map.");
+}
 
 namespace {
 

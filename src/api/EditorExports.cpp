@@ -8,6 +8,10 @@
 
 #include "Scintilla.h"
 
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 static_assert(sizeof(SCNotification) == sizeof(QVNotification));
 static_assert(offsetof(SCNotification, insertionSource) == offsetof(QVNotification, insertionSource));
 
@@ -18,8 +22,18 @@ QVScintillaModule_WIN& concrete(IQVModule* module) {
     return static_cast<QVScintillaModule_WIN&>(*module);
 }
 
+/// The control object of an editing-control window of this process. A window of another class would take the
+/// control's messages for its own; the object behind a window of another process lies in memory that is not ours.
 void* controlObjectOf(HWND window) {
-    return reinterpret_cast<void*>(GetWindowLongPtrW(window, 0));
+    constexpr std::wstring_view controlClass = QV_WINDOW_CLASS;
+    std::array<wchar_t, controlClass.size() + 2> className{};
+    DWORD process = 0;
+    const bool isControl =
+        IsWindow(window) && GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId() &&
+        GetClassNameW(window, className.data(), className.size()) != 0 && className.data() == controlClass;
+    void* control = isControl ? reinterpret_cast<void*>(GetWindowLongPtrW(window, 0)) : nullptr;
+    if (!control) throw std::invalid_argument("The window is not an editing control of this library.");
+    return control;
 }
 
 } // namespace
@@ -61,19 +75,20 @@ void qv_callbackHandlerDestroy(QVCallbackHandler_Win* handler) {
 
 void qv_controllerSetAutoCompleteHandler(QVController* controller, QVCallbackHandler_Win* handler) {
     guarded(Export::controllerSetAutoCompleteHandler, required(controller), [&] {
-        controller->autoComplete().setHandler(handler);
-        controller->setKR5UIListener(handler);
+        QVCallbackHandler_Win* checked = ofKindOrNull(handler);
+        controller->autoComplete().setHandler(checked);
+        controller->setKR5UIListener(checked);
     });
 }
 
 void qv_controllerSetDebuggingHandler(QVController* controller, QVCallbackHandler_Win* handler) {
     guarded(Export::controllerSetDebuggingHandler, required(controller),
-            [&] { controller->setDebuggingHandler(handler); });
+            [&] { controller->setDebuggingHandler(ofKindOrNull(handler)); });
 }
 
 void qv_controllerSetTextChangeListener(QVController* controller, QVCallbackHandler_Win* handler) {
     guarded(Export::controllerSetTextChangeListener, required(controller),
-            [&] { controller->setTextChangeListener(handler); });
+            [&] { controller->setTextChangeListener(ofKindOrNull(handler)); });
 }
 
 void qv_moduleHandleNotification(IQVModule* module, const QVNotification* notification) {

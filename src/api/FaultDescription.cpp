@@ -38,10 +38,20 @@ DWORD64 baseOf(HMODULE module) {
     return reinterpret_cast<DWORD64>(module);
 }
 
+/// Also a path of more than MAX_PATH characters, which the call cuts to the room it is given.
 std::wstring pathOf(HMODULE module) {
     std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(module, path.data(), MAX_PATH));
-    return path;
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) return path.substr(0, length);
+        path.resize(path.size() * 2);
+    }
+}
+
+/// Read when a report first needs it, and kept: the file is megabytes long, and it does not change while it is loaded.
+const SymbolTable& symbolsOf(HMODULE library) {
+    static const SymbolTable symbols(pathOf(library));
+    return symbols;
 }
 
 } // namespace
@@ -59,7 +69,7 @@ CapturedFault captureStack(const EXCEPTION_POINTERS& fault) {
 
 StructuredException translateStructuredException(const CapturedFault& fault) {
     HMODULE library = moduleOfAddress(reinterpret_cast<DWORD64>(&translateStructuredException));
-    const SymbolTable symbols(pathOf(library));
+    const SymbolTable& symbols = symbolsOf(library);
     std::vector<uint64_t> offsets;
     std::vector<std::string> names;
     for (const DWORD64 frame : fault.frames) {

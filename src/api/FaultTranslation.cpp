@@ -26,12 +26,20 @@ bool isFailure(DWORD code) {
     return (code & errorSeverity) == errorSeverity || code == EXCEPTION_DATATYPE_MISALIGNMENT;
 }
 
+std::optional<CapturedFault> runCatchingFaults(WorkRef work);
+
+/// Carries out, newest first, the repairs owed by the frames that the fault abandons: those inside the scope, and no
+/// link further out. Each link is off the chain before its repair runs, so a repair that faults or throws is given up
+/// rather than run again, and a fault inside it walks only the links that the repair itself made.
 void settleRepairs(const Scope& scope) noexcept {
-    while (QV::PendingRepair::innermost() != scope.outerRepair) {
+    for (QV::PendingRepair* link = QV::PendingRepair::innermost(); link && link != scope.outerRepair;
+         link = QV::PendingRepair::innermost()) {
+        link->unlink();
         try {
-            runTranslatingFaults([] { QV::PendingRepair::innermost()->settle(); });
+            // The first fault is the one to report: a later one only ends its own repair.
+            runCatchingFaults([link] { link->carryOut(); });
         } catch (...) {
-            // The first fault is the one to report, and the other repairs are still owed.
+            // The other repairs are still owed.
         }
     }
 }
@@ -82,12 +90,21 @@ qvCatchFaults:
     .seh_endproc
 )");
 
-void runTranslatingFaults(WorkRef work) {
+namespace {
+
+std::optional<CapturedFault> runCatchingFaults(WorkRef work) {
     Scope scope{work};
     qvCatchFaults(&scope);
-    if (!scope.fault) return;
-    if (scope.fault->code == microsoftCxxException) throw ForeignException{};
+    return scope.fault;
+}
+
+} // namespace
+
+void runTranslatingFaults(WorkRef work) {
+    const std::optional<CapturedFault> fault = runCatchingFaults(work);
+    if (!fault) return;
+    if (fault->code == microsoftCxxException) throw ForeignException{};
     // Without its guard page back, the thread's next overflow would end the process.
-    if (scope.fault->code == EXCEPTION_STACK_OVERFLOW) _resetstkoflw();
-    throw translateStructuredException(*scope.fault);
+    if (fault->code == EXCEPTION_STACK_OVERFLOW) _resetstkoflw();
+    throw translateStructuredException(*fault);
 }

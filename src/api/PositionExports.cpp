@@ -35,7 +35,7 @@ int64_t qv_controllerGetWordStartAtCaret(QVController* controller) {
 
 QVPoint qv_controllerGetPointBelowPosition(QVController* controller, int64_t position) {
     if (!controller) return {-1, -1};
-    return guarded(Export::controllerGetPointBelowPosition, nothingRequired, QVPoint{0, 0}, [&] {
+    return guarded(Export::controllerGetPointBelowPosition, required(controller), QVPoint{0, 0}, [&] {
         const QV::Point point = controller->module().getPointBelowPosition(position);
         return QVPoint{point.x, point.y};
     });

@@ -25,8 +25,9 @@ int64_t qv_controllerFindAll(QVController* controller, const char* text, int64_t
 int32_t qv_controllerReplace(QVController* controller, const char* find, const char* replacement, bool matchCase,
                              bool wholeWord, bool regex, bool all, bool inScope, bool wrapAround) {
     // Nothing replaced is 0; only a reported failure is -1.
-    if (!required(controller, find, replacement) || *find == '\0') return 0;
-    return guarded(Export::controllerReplace, nothingRequired, -1, [&] {
+    if (!required(controller, find, replacement)) return 0;
+    return guarded(Export::controllerReplace, required(controller, find, replacement), -1, [&] {
+        if (*find == '\0') return 0;
         const QVController::SearchOptions options{.matchCase = matchCase,
                                                   .wholeWord = wholeWord,
                                                   .regex = regex,

@@ -2,8 +2,13 @@
 
 #include "api/ErrorFrame.h"
 #include "controller/QVController.h"
+#include "core/HandleKind.h"
 
-struct QVRangeStyleList : std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
+struct QVRangeStyleList : QV::HandleKind, std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
+
+void checkKind(const QVRangeStyleList* list) {
+    QV::expectKind<QVRangeStyleList>(*list, "The range style list handle is not a range style list.");
+}
 
 QVRangeStyleList* qv_rangeStyleListCreate() {
     return guarded(Export::rangeStyleListCreate, nothingRequired, nullptr, [] { return new QVRangeStyleList; });

@@ -45,9 +45,8 @@ PendingRepair* PendingRepair::innermost() {
     return head.get();
 }
 
-void PendingRepair::settle() {
+void PendingRepair::unlink() {
     head.set(outer);
-    repair();
 }
 
 } // namespace QV

@@ -19,7 +19,14 @@ public:
     static PendingRepair* innermost();
 
     /// Takes the newest link, which this must be, off the chain and carries out its repair.
-    void settle();
+    void settle() {
+        unlink();
+        carryOut();
+    }
+
+    /// Takes the newest link, which this must be, off the chain, so that nothing can carry out its repair again.
+    void unlink();
+    void carryOut() { repair(); }
 
 protected:
     PendingRepair();

@@ -137,9 +137,12 @@ intptr_t QVScintillaModule::sendCounted(unsigned message, uintptr_t wParam, intp
     if (message == SCI_SETILEXER || message == SCI_SETDOCPOINTER) wordsInLexer.clear();
     if (message == SCI_SETKEYWORDS && lParam != 0)
         wordsInLexer[static_cast<int>(wParam)] = reinterpret_cast<const char*>(lParam);
-    // A depth that stayed up would hide every later edit of the user's from the controller.
-    const QV::FaultSafeDefer leave{[this] { --sendDepth; }};
     ++sendDepth;
+    // A depth that stayed up would hide every later edit of the user's from the controller. Made only now, so that
+    // a module that cannot be written is not written again by the repair.
+    const QV::FaultSafeDefer leave{[this] {
+        if (sendDepth > 0) --sendDepth;
+    }};
     knownStyledEnd = 0;
     return sendMessage(message, wParam, lParam);
 }

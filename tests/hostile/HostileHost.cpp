@@ -40,6 +40,14 @@ HostileHost::HostileHost(Journal& journal, uint64_t seed)
         editor->setText(dice.document());
         emptyUndoBuffer();
         editor->onEvent = [this](int code, void* record) { answer(code, record); };
+        editor->window.onNotify = [this, forward = std::move(editor->window.onNotify)](SCNotification& notification) {
+            if (faultingCallbacks && this->journal.libraryOnTop && this->journal.notificationFaultsLeft > 0 &&
+                dice.oneIn(3)) {
+                --this->journal.notificationFaultsLeft;
+                faultHere();
+            }
+            forward(notification);
+        };
         makeUsable();
     }
 }
@@ -82,7 +90,8 @@ void HostileHost::makeMove() {
             {&Self::handInParseResult, 8}, {&Self::useIdentifier, 8},   {&Self::forgeNotification, 4},
             {&Self::makeUsable, 8},        {&Self::saveState, 1},       {&Self::loadFile, 1},
             {&Self::saveFile, 1},          {&Self::emptyUndoBuffer, 1}, {&Self::registerCallbacks, 1},
-            {&Self::replaceHandle, 1},     {&Self::undoOrRedo, 8}};
+            {&Self::replaceHandle, 1},     {&Self::undoOrRedo, 8},      {&Self::callWithBadArgument, 40},
+            {&Self::faultInCallbacks, 6}};
         std::vector<void (Self::*)()> list;
         for (const auto& [move, weight] : weights) list.insert(list.end(), weight, move);
         return list;
@@ -103,6 +112,7 @@ void HostileHost::maybeReenter() {
 
 void HostileHost::answer(int code, void* record) {
     journal.note("event", code);
+    if (faultingCallbacks && dice.oneIn(3)) faultHere();
     switch (code) {
     case QV_EVENT_FILTER_WORD: static_cast<QVFilterWordArgs*>(record)->reject = dice.oneIn(10); break;
     case QV_EVENT_SHOW_LIST:
@@ -128,9 +138,11 @@ void HostileHost::answer(int code, void* record) {
 void HostileHost::registerCallbacks() {
     const QVErrorCallback onError = [](const void*, const char* report) {
         current->journal.note("report", report);
+        ++current->reports;
         const std::string_view text = report;
         // The host throws nothing, so "OE" is as much the library's own fault as "SE".
-        if (text.substr(0, text.find(')')).ends_with('E')) current->journal.fail(text);
+        const bool isFault = text.substr(0, text.find(')')).ends_with('E');
+        if (isFault && current->journal.tolerated == 0) current->journal.fail(text);
         current->maybeReenter();
     };
     const QVPostTaskCallback post = [](void* task) {
@@ -224,10 +236,47 @@ void HostileHost::checkUndo() {
 
         int64_t steps = 0;
         for (; qv_controllerCanUndo(*editor); ++steps) qv_controllerUndo(*editor);
-        if (editor->text() != firstTexts.at(editor->window.send(SCI_GETDOCPOINTER))) {
+        const auto first = firstTexts.find(editor->window.send(SCI_GETDOCPOINTER));
+        if (first == firstTexts.end()) journal.fail("the document's first text is not known");
+        if (editor->text() != first->second) {
             journal.fail("undoing everything does not give the first text");
         }
         for (; steps > 0; --steps) qv_controllerRedo(*editor);
         if (editor->text() != present) journal.fail("redoing as much does not give the present text");
     }
+}
+
+/// A few moves of a host whose handlers fault now and then. Each fault ends in the frame of the export that called the
+/// handler, and abandons only the handler's own frame, which has done nothing yet.
+void HostileHost::faultInCallbacks() {
+    if (faultingCallbacks) return;
+    ++journal.tolerated;
+    faultingCallbacks = true;
+    for (int64_t moves = 1 + dice.below(3); moves > 0; --moves) makeMove();
+    faultingCallbacks = false;
+    --journal.tolerated;
+    checkEditable();
+}
+
+void HostileHost::faultHere() {
+    current->journal.note("the host faults");
+    ++current->journal.hostFaults;
+    *reinterpret_cast<volatile int*>(uintptr_t{0x10}) = 0;
+    std::abort();
+}
+
+void HostileHost::checkEditable() {
+    // From inside a change or a callback, an edit would rightly be refused.
+    if (journal.depth > 0 || journal.tolerated > 0) return;
+    const int reentries = std::exchange(reentriesLeft, 0);
+    for (const std::unique_ptr<Editor>& editor : editors) {
+        call(qv_controllerSetModule, editor->controller, editor->module);
+        call(qv_controllerSetEditable, editor->controller, true);
+        const std::string before = editor->text();
+        call(qv_controllerInsertText, editor->controller, 0, "x");
+        if (editor->text() != "x" + before) journal.fail("an editor takes no edit after a reported fault");
+        call(qv_controllerUndo, editor->controller);
+        if (editor->text() != before) journal.fail("undo does not take the edit back after a reported fault");
+    }
+    reentriesLeft = reentries;
 }

@@ -51,6 +51,10 @@ private:
     void makeUsable();
     void replaceHandle();
     void checkState(const Editor& editor) const;
+    /// After a report that the host brought about: each editor must still take an edit and undo it.
+    void checkEditable();
+    void faultInCallbacks();
+    [[noreturn]] static void faultHere();
     int64_t textLength() const { return target->window.send(SCI_GETLENGTH); }
     int64_t number() { return dice.number(textLength()); }
     /// Takes the present text for the first one, if the editor's document has nothing to undo.
@@ -58,6 +62,7 @@ private:
 
     // HostileHostExports.cpp
     void callAnyExport();
+    void callWithBadArgument();
     template <auto function>
     void callWithRandomArguments();
     void setText();
@@ -81,6 +86,8 @@ private:
     void selectRange();
     void disturbWindow();
     void pumpMessages();
+    /// For the moves of the user and of the window system: a fault in a handler would reach no frame of the library.
+    Journal::Restore byHost() { return {journal.libraryOnTop, false}; }
     QVPoint pointOf(int64_t position) const;
 
     static inline HostileHost* current = nullptr;
@@ -89,6 +96,9 @@ private:
     Dice dice;
     uint64_t moveSeed;
     int reentriesLeft = 0;
+    /// While set, the host's notification handler and event function fault now and then.
+    bool faultingCallbacks = false;
+    int64_t reports = 0;
     const std::wstring filePath;
     std::vector<void*> tasks;
     std::optional<QVShowListArgs> shownList;

@@ -35,6 +35,57 @@ private:
     std::vector<char> bytes;
 };
 
+/// These make their editor read-only until another call, change which text is the first, or keep the host's pointer
+/// for later calls, when an argument is bad in a way that the library cannot see. They get bad handles only.
+bool spoilsTheRound(std::string_view name) {
+    static const std::set<std::string_view> names{"registerCallbacks",
+                                                  "controllerSetText",
+                                                  "controllerSaveState",
+                                                  "controllerEmptyUndoBuffer",
+                                                  "contextualInfoUpdateParseResult",
+                                                  "contextualInfoUpdateAutoCompleteSuggestion"};
+    return name.starts_with("file") || names.contains(name);
+}
+
+template <class T>
+constexpr bool isDataPointer = std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>;
+
+template <class T>
+using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
+
+/// Handles whose kind the library can tell, and so must report when it is wrong.
+template <class T>
+constexpr bool isCheckedHandle =
+    std::is_same_v<T, IQVModule> || std::is_same_v<T, QVController> || std::is_same_v<T, QVCallbackHandler_Win> ||
+    std::is_same_v<T, QVModuleState> || std::is_same_v<T, QVFile> || std::is_same_v<T, IQVKeywordPreparator> ||
+    std::is_same_v<T, QVRangeList> || std::is_same_v<T, QVRangeStyleList> || std::is_same_v<T, QVColorMap> ||
+    std::is_same_v<T, QVLineDiff>;
+
+/// Handles that the library only reads. Those are not told apart, but a wrong one does no more than fault.
+template <class T>
+constexpr bool isReadHandle =
+    isCheckedHandle<T> || std::is_same_v<T, QVCandidateList> || std::is_same_v<T, QVCandidateEntryList> ||
+    std::is_same_v<T, QVMatchRangeList> || std::is_same_v<T, void>;
+
+/// Where a bad pointer can point: the last byte that may be read before a page that may not, and space where nothing
+/// is mapped at all.
+struct BadMemory {
+    static constexpr size_t pageSize = 4096;
+    static constexpr size_t unmappedSize = 1 << 16;
+
+    BadMemory() {
+        DWORD previous = 0;
+        VirtualProtect(pages + pageSize, pageSize, PAGE_NOACCESS, &previous);
+    }
+
+    char* pages = static_cast<char*>(VirtualAlloc(nullptr, 2 * pageSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    char* lastByte = pages + pageSize - 1;
+    char* unmapped = static_cast<char*>(VirtualAlloc(nullptr, unmappedSize, MEM_RESERVE, PAGE_NOACCESS));
+};
+
+template <class T>
+inline const char kindTag = 0;
+
 std::wstring pathOrUnusable(Dice& dice, const std::wstring& path) {
     if (!dice.oneIn(4)) return path;
     return dice.pick<std::wstring>({L"", L".", path + L"\\missing\\\xD800", path + std::wstring(40'000, L'x')});
@@ -74,6 +125,45 @@ public:
         }
     }
 
+    /// Calls with one pointer argument that is not what it claims to be, or with `handlesOnly` one handle, the rest
+    /// drawn as usual. Returns whether the library had to report the call.
+    template <class Result, class... Parameters>
+    bool callWithOneBad(Result (*function)(Parameters...), bool handlesOnly) {
+        const auto mayBeBad = [handlesOnly]<class T>(std::type_identity<T>) {
+            return isDataPointer<T> && (!handlesOnly || isCheckedHandle<Pointee<T>>);
+        };
+        const size_t pointers = (size_t{0} + ... + size_t{mayBeBad(std::type_identity<Parameters>{})});
+        if (pointers == 0) return false;
+        std::tuple<Parameters...> values{draw<Parameters>()...};
+        const auto* address = reinterpret_cast<const void*>(function);
+        // Of the exports that take a `void*`, these tell whether it is what they need.
+        const bool voidIsChecked = address == reinterpret_cast<const void*>(qv_taskRun) ||
+                                   address == reinterpret_cast<const void*>(qv_memoryFree) ||
+                                   address == reinterpret_cast<const void*>(qv_moduleCreate);
+        const size_t chosen = dice.below(pointers);
+        size_t index = 0;
+        bool mustReport = true;
+        const auto spoil = [&]<class T>(T& value) {
+            if constexpr (isDataPointer<T>) {
+                if (!mayBeBad(std::type_identity<T>{}) || index++ != chosen) {
+                    mustReport = mustReport && value != nullptr;
+                    return;
+                }
+                value = bad<T>();
+                mustReport =
+                    mustReport && (isCheckedHandle<Pointee<T>> || (std::is_same_v<Pointee<T>, void> && voidIsChecked));
+            }
+        };
+        std::apply([&](auto&... each) { (spoil(each), ...); }, values);
+        const auto invoke = [&](Parameters... each) { return host.call(function, each...); };
+        if constexpr (std::is_void_v<Result>) {
+            std::apply(invoke, values);
+        } else {
+            adopt(std::apply(invoke, values));
+        }
+        return mustReport;
+    }
+
     /// The caller frees or registers it.
     IQVKeywordPreparator* newWordList() {
         IQVKeywordPreparator* list = host.call(qv_keywordPreparatorCreate);
@@ -90,6 +180,49 @@ public:
 private:
     template <class T>
     struct Tag {};
+
+    /// A small integer, an unmapped address, one byte before memory that may not be read, a freed block, or a live
+    /// object of another kind.
+    template <class T>
+    T bad() {
+        static const BadMemory memory;
+        using Target = Pointee<T>;
+        constexpr bool mayRead = std::is_const_v<std::remove_pointer_t<T>> || isReadHandle<Target>;
+        // Not for what the library writes or frees, which a freed block would let it do to memory that the heap uses.
+        constexpr bool mayBeFreed = mayRead && !std::is_same_v<Target, QVInfoItemArray>;
+        switch (dice.below(isReadHandle<Target> && mayBeFreed ? 5 : mayBeFreed ? 4 : 3)) {
+        case 0: return reinterpret_cast<T>(uintptr_t{1} + dice.below(0xFFFF));
+        case 1: return reinterpret_cast<T>(memory.unmapped + dice.below(BadMemory::unmappedSize));
+        case 2: *memory.lastByte = 'x'; return reinterpret_cast<T>(memory.lastByte);
+        case 3: {
+            constexpr size_t blockSize = 1000;
+            char* block = new char[blockSize];
+            std::fill_n(block, blockSize, '\x5A');
+            const auto freed = reinterpret_cast<uintptr_t>(block);
+            delete[] block;
+            return reinterpret_cast<T>(freed);
+        }
+        default: return reinterpret_cast<T>(otherKind(&kindTag<Target>));
+        }
+    }
+
+    /// A live handle of a kind other than the one tagged.
+    void* otherKind(const char* kind) {
+        const std::pair<void*, const char*> handles[]{
+            {host.target->controller, &kindTag<QVController>},
+            {host.target->module, &kindTag<IQVModule>},
+            {host.target->handler, &kindTag<QVCallbackHandler_Win>},
+            {make(Tag<QVRangeList>{}), &kindTag<QVRangeList>},
+            {make(Tag<QVColorMap>{}), &kindTag<QVColorMap>},
+            {make(Tag<QVLineDiff>{}), &kindTag<QVLineDiff>},
+            {make(Tag<IQVKeywordPreparator>{}), &kindTag<IQVKeywordPreparator>},
+        };
+        for (;;) {
+            const auto& [handle, tag] = dice.pick(handles);
+            // While a handle is being replaced, the editor has none of that kind.
+            if (tag != kind && handle) return handle;
+        }
+    }
 
     template <class T>
     T* keep(T value) {
@@ -173,6 +306,24 @@ void HostileHost::callAnyExport() {
     // Without a handler, the host does not hear of a list's end.
     if (name == "controllerSetAutoCompleteHandler") shownList.reset();
     if (!needsCare(name)) (this->*move)();
+}
+
+void HostileHost::callWithBadArgument() {
+    static constexpr std::pair<std::string_view, bool (*)(HostileHost&, bool)> exports[]{
+#define QV_EXPORT(name, ordinal, code)                                                                                 \
+    {#name, [](HostileHost& host, bool handlesOnly) { return Arguments(host).callWithOneBad(qv_##name, handlesOnly); }},
+#include QV_EXPORT_TABLE
+#undef QV_EXPORT
+    };
+    const auto [name, move] = dice.pick(exports);
+    if (name == "controllerSetAutoCompleteHandler") shownList.reset();
+    ++journal.tolerated;
+    ++journal.badCalls;
+    const int64_t before = reports;
+    const bool mustReport = move(*this, spoilsTheRound(name));
+    --journal.tolerated;
+    if (mustReport && reports == before) journal.fail("a bad handle went without a report");
+    checkEditable();
 }
 
 void HostileHost::setText() {

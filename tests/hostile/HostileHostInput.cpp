@@ -48,6 +48,7 @@ void drawIntoMemory(const ControlWindow& window) {
 } // namespace
 
 void HostileHost::type() {
+    const Journal::Restore host = byHost();
     const std::string text = dice.oneIn(4) ? dice.phrase().substr(0, 4) : dice.pick({" ", ".", ""}) + dice.word();
     std::wstring units(text.size(), L'\0');
     const auto size = static_cast<int>(text.size());
@@ -65,6 +66,7 @@ void HostileHost::type() {
 }
 
 void HostileHost::pressKey() {
+    const Journal::Restore host = byHost();
     const bool letter = dice.oneIn(3);
     const int key = letter ? dice.pick<int>({'A', 'C', 'D', 'K', 'L', 'T', 'U', 'V', 'X', 'Y', 'Z', 'Z', VK_OEM_2, ' '})
                            : dice.pick({VK_TAB, VK_TAB, VK_RETURN, VK_RETURN, VK_BACK, VK_DELETE, VK_ESCAPE, VK_LEFT,
@@ -93,6 +95,7 @@ void HostileHost::useMouse() {
 
 /// The pointer never moves with a button down: that could start a drag, which waits for a real mouse.
 void HostileHost::useMouseAt(QVPoint point) {
+    const Journal::Restore host = byHost();
     const uint32_t modifiers = dice.oneIn(3) ? uint32_t{QV_MODIFIER_CTRL} : anyModifiers(dice);
     const HeldModifiers held(modifiers);
     call(qv_moduleMouseMove, target->module, point.x, point.y, modifiers);
@@ -113,6 +116,7 @@ void HostileHost::selectRange() {
 }
 
 void HostileHost::disturbWindow() {
+    const Journal::Restore host = byHost();
     const int64_t choice = dice.below(4);
     journal.note("window", choice);
     if (choice == 0) {
@@ -128,6 +132,7 @@ void HostileHost::disturbWindow() {
 }
 
 void HostileHost::pumpMessages() {
+    const Journal::Restore host = byHost();
     journal.note("messages");
     ControlWindow::pumpMessages();
 }

@@ -30,7 +30,9 @@ TEST(HostileHost, NeitherFaultsNorHangsNorLosesText) {
         while (journal.calls < std::min(end, calls)) host.play();
         host.checkUndo();
     }
-    std::cout << journal.calls << " calls with the seeds " << firstSeed << " to " << seed - 1 << '\n';
+    std::cout << journal.calls << " calls with the seeds " << firstSeed << " to " << seed - 1 << ", "
+              << journal.badCalls << " of them with a bad argument, and " << journal.hostFaults
+              << " faults in the host's handlers\n";
     if (calls >= defaultCalls) {
         EXPECT_THAT(journal.uncalled, testing::IsEmpty());
     }

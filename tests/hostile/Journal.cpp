@@ -40,8 +40,13 @@ LONG WINAPI failOnFault(EXCEPTION_POINTERS* fault) {
     const bool isFault = code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_INT_DIVIDE_BY_ZERO ||
                          code == EXCEPTION_INT_OVERFLOW || code == EXCEPTION_ILLEGAL_INSTRUCTION ||
                          code == EXCEPTION_STACK_OVERFLOW;
-    if (isFault) current->fail("a machine fault" + libraryFrames());
+    if (isFault && current->tolerated == 0) current->fail("a machine fault" + libraryFrames());
     return EXCEPTION_CONTINUE_SEARCH;
+}
+
+/// A fault that the host brought about, and that no frame took.
+LONG WINAPI failOnUnhandled(EXCEPTION_POINTERS* /*fault*/) {
+    current->fail("a machine fault that nothing handled");
 }
 
 void* faultHandler = nullptr;
@@ -53,6 +58,7 @@ Journal::Journal(bool tracing) : tracing(tracing), watchdog([this] { watchForHan
     current = this;
     // Vectored, because the system swallows a fault inside some window messages.
     faultHandler = AddVectoredExceptionHandler(TRUE, failOnFault);
+    SetUnhandledExceptionFilter(failOnUnhandled);
     std::signal(SIGABRT, [](int) { current->fail("an abort" + libraryFrames()); });
 }
 

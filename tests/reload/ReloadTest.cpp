@@ -12,14 +12,14 @@ constexpr const wchar_t* libraryName = L"libqv.dll";
 
 /// The loaded library, with each export under its name without "qv_".
 struct Library {
-    Library() = default;
+    explicit Library(const std::wstring& path = libraryName) : handle(LoadLibraryW(path.c_str())) {}
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
     ~Library() { FreeLibrary(handle); }
 
     void* find(int ordinal) const { return reinterpret_cast<void*>(GetProcAddress(handle, MAKEINTRESOURCEA(ordinal))); }
 
-    HMODULE handle = LoadLibraryW(libraryName);
+    HMODULE handle;
 #define QV_EXPORT(name, ordinal, code) decltype(&qv_##name) name = reinterpret_cast<decltype(name)>(find(ordinal));
 #include QV_EXPORT_TABLE
 #undef QV_EXPORT
@@ -67,6 +67,56 @@ TEST(Reload, WorksAgainAndAgain) {
         // No timer or message may be left that leads into the code that has gone.
         ControlWindow::pumpMessages();
     }
+}
+
+/// A folder whose path is longer than MAX_PATH, with a copy of the library in it, for as long as it lives.
+class LongFolder {
+public:
+    LongFolder() {
+        std::wstring name(MAX_PATH, L'\0');
+        name.resize(GetTempPathW(MAX_PATH, name.data()));
+        path = L"\\\\?\\" + name + L"qv-reload-" + std::to_wstring(GetCurrentProcessId());
+        for (int level = 0; level <= 4; ++level) {
+            if (level > 0) path += L"\\" + std::wstring(60, static_cast<wchar_t>(L'a' + level));
+            CreateDirectoryW(path.c_str(), nullptr);
+            made.push_back(path);
+        }
+        std::wstring original(MAX_PATH, L'\0');
+        original.resize(GetModuleFileNameW(GetModuleHandleW(nullptr), original.data(), MAX_PATH));
+        original = original.substr(0, original.rfind(L'\\') + 1) + libraryName;
+        CopyFileW(original.c_str(), library().c_str(), false);
+    }
+    LongFolder(const LongFolder&) = delete;
+    LongFolder& operator=(const LongFolder&) = delete;
+    ~LongFolder() {
+        DeleteFileW(library().c_str());
+        DeleteFileW(moved().c_str());
+        for (auto folder = made.rbegin(); folder != made.rend(); ++folder) RemoveDirectoryW(folder->c_str());
+    }
+
+    std::wstring library() const { return path + L"\\" + libraryName; }
+    std::wstring moved() const { return path + L"\\moved.dll"; }
+
+private:
+    std::wstring path;
+    std::vector<std::wstring> made;
+};
+
+TEST(Reload, NamesTheFramesOfAFaultFromAnyPathAlsoWhenTheFileIsGone) {
+    const LongFolder folder;
+    ASSERT_GT(folder.library().size(), size_t{MAX_PATH});
+    const Library qv(folder.library());
+    ASSERT_NE(qv.handle, nullptr);
+    qv.registerCallbacks([](const void*, const char* report) { reports.emplace_back(report); }, nullptr, nullptr,
+                         nullptr);
+    const auto fault = [&] { qv.rangeListCount(reinterpret_cast<QVRangeList*>(uintptr_t{0x10})); };
+    fault();
+    // The symbols are read once and kept: a report needs the file no longer.
+    ASSERT_TRUE(MoveFileW(folder.library().c_str(), folder.moved().c_str()));
+    fault();
+    EXPECT_THAT(std::exchange(reports, {}),
+                ElementsAre(HasSubstr(" qv_rangeListCount\n"), HasSubstr(" qv_rangeListCount\n")));
+    qv.registerCallbacks(nullptr, nullptr, nullptr, nullptr);
 }
 
 } // namespace
