@@ -10,7 +10,6 @@
 #include <boost/regex.hpp>
 
 #include <algorithm>
-#include <iterator>
 #include <mutex>
 
 namespace QV {
@@ -19,6 +18,11 @@ namespace {
 using Engine = boost::basic_regex<char32_t, RegexTraits>;
 
 constexpr int64_t stepsPerByte = 64;
+
+/// A trail keeps at most a step for this many bytes of its line, and a step for every search of the walk while that
+/// bound allows. A walk from a step costs about as many searches as the searches of the walk between two steps.
+constexpr int64_t bytesPerStep = 64;
+constexpr size_t fewestSteps = 1024;
 
 std::u32string decoded(std::string_view text) {
     std::u32string result;
@@ -86,16 +90,22 @@ std::optional<Regex::Match> search(const Engine& engine, const RegexIterator::Su
     throw Regex::Error(error.what());
 }
 
-std::optional<Regex::Match> firstWithin(const Engine& engine, const RegexIterator::Subject& line, Range within) {
-    if (within.start < 0 || within.length < 0 || within.start > std::ssize(line.text)) return std::nullopt;
+struct Found {
+    std::optional<Regex::Match> match;
+    /// The match crossed the end of the range in the whole line, and this one was found in the line cut off there.
+    bool cut = false;
+};
+
+Found firstWithin(const Engine& engine, const RegexIterator::Subject& line, Range within) {
+    if (within.start < 0 || within.length < 0 || within.start > std::ssize(line.text)) return {};
     const size_t from = Utf8::characterStart(line.text, within.start);
     const size_t limit = Utf8::characterStart(line.text, std::min<size_t>(within.end(), line.text.size()));
 
     // The whole line first, so that a look-ahead at the end of the range sees what follows it.
     std::optional<Regex::Match> match = search(engine, line, from, line.text.size());
-    if (!match || match->range().end() <= static_cast<int64_t>(limit)) return match;
-    if (match->range().start > static_cast<int64_t>(limit)) return std::nullopt;
-    return search(engine, line, from, limit);
+    if (!match || match->range().end() <= static_cast<int64_t>(limit)) return {std::move(match)};
+    if (match->range().start > static_cast<int64_t>(limit)) return {};
+    return {search(engine, line, from, limit), true};
 }
 
 RegexIterator::Subject funded(std::string_view line, Range within, Regex::Budget& budget) {
@@ -127,44 +137,65 @@ bool Regex::isCompiledFrom(std::string_view pattern, bool matchCase) const {
 }
 
 std::optional<Regex::Match> Regex::find(std::string_view line, Range within, Budget& budget) const {
-    return firstWithin(compiled->engine, funded(line, within, budget), within);
+    return firstWithin(compiled->engine, funded(line, within, budget), within).match;
 }
 
 std::optional<Regex::Match> Regex::findLast(std::string_view line, Range within, Budget& budget, Trail* trail) const {
     const RegexIterator::Subject subject = funded(line, within, budget);
-    const auto after = [&](Range match) {
-        return match.end() + (match.length == 0 ? Utf8::characterAt(line, match.end()).width : 0);
-    };
-    const auto wholeLineFrom = [&](int64_t from) {
-        return firstWithin(compiled->engine, subject, {from, std::ssize(line) - from});
-    };
-
-    std::optional<Match> last;
     int64_t from = within.start;
+    bool extending = trail != nullptr;
     if (trail) {
-        if (trail->start != within.start) *trail = {.start = within.start};
-        // A match that the whole line allows is also the one that the range allows, as long as it ends inside it.
-        while (!trail->complete && (trail->steps.empty() || trail->steps.back().match.end() <= within.end())) {
-            const int64_t next = trail->steps.empty() ? within.start : after(trail->steps.back().match);
-            const std::optional<Match> match = wholeLineFrom(next);
-            if (match) {
-                trail->steps.push_back({next, match->range()});
-            } else {
-                trail->complete = true;
-            }
+        const bool same =
+            trail->engine == compiled && trail->lineLength == std::ssize(line) && trail->start == within.start;
+        if (!same) {
+            trail->clear();
+            trail->lineLength = std::ssize(line);
+            trail->start = within.start;
+            trail->engine = compiled;
         }
-        const auto beyond = std::ranges::upper_bound(trail->steps, within.end(), {},
-                                                     [](const Trail::Step& step) { return step.match.end(); });
-        if (beyond != trail->steps.begin()) last = wholeLineFrom(std::prev(beyond)->from);
-        if (beyond == trail->steps.end()) return last;
-        from = beyond->from;
+        // Each step is a place of the walk from the start of the range whose match ends there, and every match
+        // before it ends before it: a walk to any farther end passes through the step and goes on the same way.
+        const auto after = std::ranges::upper_bound(trail->steps, within.end(), {}, &Trail::Step::end);
+        if (after != trail->steps.begin()) from = std::prev(after)->from;
+        extending = after == trail->steps.end();
+        // A walk from a step finds the match of that step first.
+        trail->searchesSinceStep = after == trail->steps.begin() ? 0 : -1;
     }
+    std::optional<Match> last;
     for (;;) {
-        std::optional<Match> match = firstWithin(compiled->engine, subject, {from, within.end() - from});
-        if (!match) return last;
-        last = std::move(match);
-        from = after(last->range());
+        Found found = firstWithin(compiled->engine, subject, {from, within.end() - from});
+        if (!found.match) return last;
+        // A match that had to be cut at the end of the range is not one that a walk to a farther end meets, and
+        // neither is any after it.
+        if (found.cut) extending = false;
+        if (extending) trail->record({from, found.match->range().end()}, std::ssize(line));
+        last = std::move(found.match);
+        from = last->range().end();
+        if (last->range().length == 0) from += Utf8::characterAt(line, from).width;
     }
+}
+
+void Regex::Trail::record(Step step, int64_t lineLength) {
+    if (!steps.empty() && ++searchesSinceStep < searchesPerStep) return;
+    searchesSinceStep = 0;
+    steps.push_back(step);
+    if (steps.size() < std::max(fewestSteps, static_cast<size_t>(lineLength / bytesPerStep))) return;
+    // Every other step goes, and the steps to come are as far apart.
+    for (size_t i = 0; 2 * i < steps.size(); ++i) steps[i] = steps[2 * i];
+    steps.resize((steps.size() + 1) / 2);
+    searchesPerStep *= 2;
+}
+
+void Regex::Trail::clear() {
+    steps = {};
+    searchesPerStep = 1;
+}
+
+void Regex::Trail::enter(uint64_t text, int64_t lineStart) {
+    if (text == this->text && lineStart == this->lineStart) return;
+    this->text = text;
+    this->lineStart = lineStart;
+    clear();
 }
 
 std::string Regex::Match::format(std::string_view line, std::string_view replacement) const {

@@ -38,6 +38,36 @@ public:
         std::string format(std::string_view line, std::string_view replacement) const;
     };
 
+    /// What a walk through the successive matches of one line leaves for the next walk there: places where the walk
+    /// searched, from which a later walk goes on as it would from the start of its range. It keeps every place while
+    /// the line is long enough to bear them, and then every second, fourth and so on.
+    class Trail {
+    public:
+        /// Keeps the steps only if they were left in the line named so: the same `text` and `lineStart` must mean
+        /// the same line.
+        void enter(uint64_t text, int64_t lineStart);
+
+    private:
+        friend class Regex;
+
+        struct Step {
+            int64_t from = 0;
+            int64_t end = 0; ///< Where the match found from there ends.
+        };
+
+        void clear();
+        void record(Step step, int64_t lineLength);
+
+        uint64_t text = 0;
+        int64_t lineStart = -1;
+        int64_t lineLength = -1;
+        int64_t start = -1;
+        std::shared_ptr<const void> engine; ///< Held, so that no other pattern's engine takes its place.
+        std::vector<Step> steps;
+        int64_t searchesPerStep = 1;
+        int64_t searchesSinceStep = 0;
+    };
+
     Regex(std::string_view pattern, bool matchCase);
 
     bool isCompiledFrom(std::string_view pattern, bool matchCase) const;
@@ -45,21 +75,9 @@ public:
     /// The first match inside `within`. Anchors and look-arounds see the whole line, which has no line end.
     std::optional<Match> find(std::string_view line, Range within, Budget& budget) const;
 
-    /// The successive matches of one line from one start, as far as searches for the last of them have followed
-    /// them, so that the next such search over the line need not follow them again. Whoever keeps it empties it
-    /// when the line or the pattern may have changed.
-    struct Trail {
-        struct Step {
-            int64_t from = 0; ///< Where the search began.
-            Range match;      ///< What it found, with the whole line to search.
-        };
-        int64_t start = -1;
-        std::vector<Step> steps; ///< Each begins where the one before it leaves off.
-        bool complete = false;   ///< No match follows the last step.
-    };
-
-    /// The last of the successive matches inside `within`. With a trail, a search backward costs about what one
-    /// forward does once the trail has been followed, however long the line.
+    /// The last of the successive matches inside `within`: each search starts where the match before ended, one
+    /// character later after an empty match. With a trail of an earlier walk in the same line the walk starts at the
+    /// last of its steps inside `within` and leaves more steps when it goes farther.
     std::optional<Match> findLast(std::string_view line, Range within, Budget& budget, Trail* trail = nullptr) const;
 
 private:

@@ -390,6 +390,57 @@ TEST_P(AutoComplete, KeepsTheListsAndTheirOrderOfManyWords) {
     }
 }
 
+// Beside the list above: names alike for longer than a sort of the words compares at once, and words alike in all
+// that orders them, which keep the order in which they came.
+TEST_P(AutoComplete, OrdersWordsOfLongNamesAlikeByTheWholeName) {
+    const std::string alike = "customer_delivery_address_history"; // 33 bytes
+    const std::string names[] = {alike + "_b", alike + "_a",        alike,       alike + "_ab", alike + "\xC3\xA9",
+                                 alike + "_B", alike.substr(0, 32), "_" + alike, alike + "_a"};
+    std::vector<QVWordRecord> records;
+    for (const std::string& name : names) {
+        // Two kinds with one score and one place among the kinds; the schema tells words of one name apart.
+        for (const int32_t kind : {22, 21, 22}) {
+            records.push_back({.name = name.c_str(), .schema = records.size() % 2 == 0 ? "s" : "r", .kind = kind});
+        }
+    }
+    useWords(records);
+    type("t.");
+    std::string order;
+    for (size_t i = 0; list && i < list->entryCount; ++i) {
+        const QVCandidateRecord record = row(i);
+        order += std::string(record.name).substr(alike.size() - 2) + " " + std::to_string(record.kind) + " " +
+                 record.key + "\n";
+    }
+    // By the whole name, then as they came. Each row shows its name from the 32nd byte on.
+    EXPECT_EQ(order, "r 22 s\n"
+                     "r 21 r\n"
+                     "r 22 s\n"
+                     "ry 22 s\n"
+                     "ry 21 r\n"
+                     "ry 22 s\n"
+                     "ry_B 22 r\n"
+                     "ry_B 21 s\n"
+                     "ry_B 22 r\n"
+                     "ry_a 22 r\n"
+                     "ry_a 21 s\n"
+                     "ry_a 22 r\n"
+                     "ry_a 22 s\n"
+                     "ry_a 21 r\n"
+                     "ry_a 22 s\n"
+                     "ry_ab 22 r\n"
+                     "ry_ab 21 s\n"
+                     "ry_ab 22 r\n"
+                     "ry_b 22 s\n"
+                     "ry_b 21 r\n"
+                     "ry_b 22 s\n"
+                     "ry\xC3\xA9 22 s\n"
+                     "ry\xC3\xA9 21 r\n"
+                     "ry\xC3\xA9 22 s\n"
+                     "ory 22 r\n"
+                     "ory 21 s\n"
+                     "ory 22 r\n");
+}
+
 TEST_P(AutoComplete, DescribesRowsAndRefusesThoseOutsideTheList) {
     useWords({{.name = "price", .schema = "s", .extra = "t", .kind = QV_WORD_FIELD},
               {.name = "price", .schema = "s", .extra = "t", .kind = QV_WORD_FIELD},

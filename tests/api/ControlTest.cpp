@@ -174,4 +174,80 @@ TEST_F(Control, RegularExpressionsSurviveLongLinesAndHeavyBacktracking) {
     EXPECT_EQ(search("(a"), -1);
 }
 
+/// A backward find gives the last of the matches that forward finds from the line start meet before its position.
+class BackwardRegex : public Control {
+protected:
+    using Found = std::pair<sptr_t, sptr_t>;
+
+    Found search(std::string_view pattern, sptr_t from, sptr_t to) const {
+        window.send(SCI_SETTARGETRANGE, from, to);
+        if (window.send(SCI_SEARCHINTARGET, pattern.size(), pattern.data()) < 0) return {-1, -1};
+        return {window.send(SCI_GETTARGETSTART), window.send(SCI_GETTARGETEND)};
+    }
+
+    Found lastForward(std::string_view pattern, sptr_t position) const {
+        Found last{-1, -1};
+        for (sptr_t from = 0; from <= position;) {
+            const Found found = search(pattern, from, position);
+            if (found.first < 0) break;
+            last = found;
+            from = found.second == found.first ? window.send(SCI_POSITIONAFTER, found.second) : found.second;
+            if (from == found.second && found.second == found.first) break;
+        }
+        return last;
+    }
+
+    /// From the middle of a character the control searches backward from its end.
+    void expectLastForward(std::string_view pattern, const std::vector<sptr_t>& positions) const {
+        for (sptr_t position : positions) {
+            if (position > 0) position = window.send(SCI_POSITIONAFTER, window.send(SCI_POSITIONBEFORE, position));
+            ASSERT_EQ(search(pattern, position, 0), lastForward(pattern, position))
+                << pattern << " before " << position;
+        }
+    }
+};
+
+TEST_F(BackwardRegex, GivesTheLastOfTheForwardMatchesFromTheLineStart) {
+    // One line longer than a few strides of the walk's trail, between short ones.
+    std::string line;
+    while (line.size() < 9000) line += "aaa ab É aé éé\tAbc_d  aaaa x.y ";
+    const std::string text = "aa é\n" + line + "\nÉa a\n\naaa";
+    window.send(SCI_SETTEXT, 0, text.c_str());
+    const auto length = static_cast<sptr_t>(text.size());
+    std::vector<sptr_t> positions;
+    for (sptr_t position = length; position > 0; position -= 293) positions.push_back(position);
+    for (sptr_t position = 0; position < length; position += 411) positions.push_back(position);
+    for (const sptr_t position : {0, 1, 3, 4, 5, 6, 7}) positions.push_back(position);
+
+    for (const bool matchCase : {true, false}) {
+        window.send(SCI_SETSEARCHFLAGS, SCFIND_REGEXP | SCFIND_CXX11REGEX | (matchCase ? SCFIND_MATCHCASE : 0));
+        for (const std::string_view pattern :
+             {"a",        "aa",       "aaa|a a",        "a*",       "b?",     "x*|aa",   "^",  "$", "^a|a$",
+              "\\b",      "\\ba\\w*", "\\Ba",           "(?=a)",    "a(?!a)", "(?<=a)a", "é+", "É", "[a-zé]+",
+              "\\w+\\s*", ".",        "(a|ab)(c|bcd)?", "(\\w)\\1", "a.*?b|d"}) {
+            expectLastForward(pattern, positions);
+        }
+    }
+    // The match cut off at the position of the first search is not one that a search farther on meets.
+    window.send(SCI_SETTEXT, 0, "abc abc");
+    expectLastForward("abc|a|b", {2, 3, 7, 6});
+}
+
+TEST_F(BackwardRegex, ForgetsWhatItWalkedWhenTheTextChangesAndThinsItOnALongLine) {
+    window.send(SCI_SETSEARCHFLAGS, SCFIND_REGEXP | SCFIND_CXX11REGEX);
+    window.send(SCI_SETTEXT, 0, ("b\n" + std::string(20'000, 'a')).c_str());
+    const std::vector<sptr_t> positions{20'002, 15'001, 9'002, 4'001, 20'001, 12'000};
+    expectLastForward("aa", positions);
+    // A b for the first a puts every match of the walk one place later, in a line as long as before.
+    window.send(SCI_SETTARGETRANGE, 2, 3);
+    window.send(SCI_REPLACETARGET, 1, "b");
+    expectLastForward("aa", positions);
+    window.send(SCI_UNDO);
+    expectLastForward("aa", positions);
+    window.send(SCI_REDO);
+    expectLastForward("aa", positions);
+    window.send(SCI_INSERTTEXT, 0, "a");
+    expectLastForward("aa", positions);
+}
+
 } // namespace

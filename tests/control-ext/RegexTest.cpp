@@ -81,6 +81,24 @@ TEST(Regex, FindsTheLastMatchAlongATrailAsWithout) {
     }
 }
 
+TEST(Regex, FindsTheSameLastMatchFromATrailFirstWalkedIntoTheMiddleOfAMatch) {
+    std::string line;
+    while (line.size() < 2'000) line += "aaa ab aé\tAbc_d  x ";
+    for (const std::string_view pattern : {"a", "aa", "a*", "\\b", "Abc_d|A|b", "(?<=a)a"}) {
+        const Regex regex(pattern, false);
+        Regex::Trail trail;
+        trail.enter(1, 0);
+        for (const int64_t end : {1'014, 1'016, 2'000, 1'990, 3, 1'401, 442, 1'999}) {
+            Regex::Budget budget;
+            const std::optional<Regex::Match> walked = regex.findLast(line, {0, end}, budget);
+            const std::optional<Regex::Match> trailed = regex.findLast(line, {0, end}, budget, &trail);
+            ASSERT_EQ(walked.has_value(), trailed.has_value()) << pattern << " before " << end;
+            EXPECT_EQ(walked.value_or(Regex::Match{}).groups, trailed.value_or(Regex::Match{}).groups)
+                << pattern << " before " << end;
+        }
+    }
+}
+
 TEST(Regex, FormatsAReplacement) {
     const std::string_view line = "<ab>";
     EXPECT_EQ(find("(a)(x)?(b)", line).value().format(line, "$3$2$1 $& $$1 $01 $10 $4 $`$'\\n$"),

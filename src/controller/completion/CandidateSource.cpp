@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <map>
 #include <numeric>
 #include <string_view>
@@ -42,9 +43,52 @@ void sortByScore(std::vector<ScoredMatch>& matches, std::vector<ScoredMatch>& so
     }
 }
 
-QVWordFilter::Words inTieOrder(QVWordFilter::Words words) {
-    std::ranges::stable_sort(words, [](const QVWord* a, const QVWord* b) { return wordLess(*a, *b); });
-    return words;
+/// What `wordLess` reads of a word, with the first bytes of its name as numbers that compare as the bytes do.
+struct TieKey {
+    std::array<uint64_t, 4> head{};
+    size_t length = 0;
+    int order = 0;
+    bool underscored = false;
+    uint32_t index = 0;
+};
+
+TieKey tieKey(const QVWord& word, uint32_t index) {
+    TieKey key{.length = word.name.size(),
+               .order = kindOrder(word),
+               .underscored = word.name.starts_with('_'),
+               .index = index};
+    for (size_t i = 0; i < std::min(key.length, sizeof(key.head)); ++i) {
+        key.head[i / sizeof(uint64_t)] |= uint64_t{static_cast<unsigned char>(word.name[i])}
+                                          << (CHAR_BIT * (sizeof(uint64_t) - 1 - i % sizeof(uint64_t)));
+    }
+    return key;
+}
+
+/// In the order of `wordLess`, equal words as they came. Comparing the words themselves would read two of them at each
+/// step, and those of a long list lie all over the memory, so that the sort of a million took thirty times as long as
+/// that of a hundred thousand. Each word is read once instead, and a long name again only where two begin alike.
+QVWordFilter::Words inTieOrder(const QVWordFilter::Words& words) {
+    std::vector<TieKey> keys;
+    keys.reserve(words.size());
+    for (uint32_t i = 0; i < words.size(); ++i) keys.push_back(tieKey(*words[i], i));
+
+    std::ranges::sort(keys, [&](const TieKey& a, const TieKey& b) {
+        if (a.order != b.order) return a.order > b.order;
+        if (a.underscored != b.underscored) return b.underscored;
+        if (a.head != b.head) return a.head < b.head;
+        // Names that the heads hold whole differ at most in trailing zero bytes.
+        const bool bothWhole = std::max(a.length, b.length) <= sizeof(a.head);
+        if (bothWhole && a.length != b.length) return a.length < b.length;
+        if (!bothWhole) {
+            if (const int names = words[a.index]->name.compare(words[b.index]->name); names != 0) return names < 0;
+        }
+        return a.index < b.index;
+    });
+
+    QVWordFilter::Words sorted;
+    sorted.reserve(words.size());
+    for (const TieKey& key : keys) sorted.push_back(words[key.index]);
+    return sorted;
 }
 
 struct ProfileLess {
