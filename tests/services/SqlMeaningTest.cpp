@@ -167,6 +167,10 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
         {{Oracle, Dameng}, "SELECT 1 FROM dual", "\n/\n", "SELECT 2 FROM dual;"},
         {{Oracle, Dameng}, "SELECT 1 FROM dual\n  /", "\n.\n", "a"},
         {{Oracle, Dameng}, "SELECT 1 FROM dual", "\n.\v\n", "a"},
+        // An empty line, or one of blanks, ends a statement without running it, and a command may follow.
+        {{Oracle, Dameng}, "SELECT a\nFROM ", "t\n\nWHERE", " x = 1;"},
+        {{Oracle, Dameng}, "SELECT a\nFROM ", "t\n\nprom a, b\n", "SELECT 1 FROM dual;"},
+        {{Oracle, Dameng}, "SELECT a", ",\n\n", "-- c\nb FROM t;"},
         // Only at the end of its line does a semicolon end the statement.
         {{Oracle, Dameng}, "SELECT 1 FROM dual", ";\n", "grant select on t to u;"},
         // A line that starts with "#" runs its command while the statement is being entered.
@@ -206,6 +210,17 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
     for (const QVLanguage language : {Oracle, Dameng})
         expectIndented(language, {{"SELECT 1\nFROM dual\n  /\n  .", "SELECT 1\nFROM dual\n/\n."}});
     expectIndented(SQLServer, {{"SELECT 1\n  GO\n  QUIT", "SELECT 1\nGO\nQUIT"}});
+    // A line of blanks is written empty. Inside a block, and for the other clients, an empty line means nothing.
+    for (const QVLanguage language : {Oracle, Dameng}) {
+        expectBeautified(language,
+                         {{"SELECT a\n \t\nFROM t", "SELECT\n  a\n\nFROM\n  t"},
+                          {"BEGIN\n  NULL;\n\n  NULL;\nEND;", "BEGIN\n  NULL;\n  NULL;\nEND;"},
+                          {"SELECT 'a\n\nb' /* c\n\nd */ FROM t", "SELECT\n  'a\n\nb' /* c\n  d */\nFROM\n  t"}});
+        expectMinified(language, {{"SELECT a\n \r\n\r\nFROM t", "SELECT a\n\nFROM t"},
+                                  {"DECLARE\n  a INT;\n\nBEGIN\n  NULL;\nEND;", "DECLARE a INT; BEGIN NULL; END;"}});
+    }
+    for (const QVLanguage language : {MySQL, PostgreSQL, SQLServer, Snowflake})
+        expectMinified(language, {{"SELECT a\n\nFROM t", "SELECT a FROM t"}});
     // Nor does a command word that the text used otherwise come to start a line.
     expectBeautified(SQLServer, {{"SELECT a, ed, quit FROM t", "SELECT\n  a, ed, quit\nFROM\n  t"}});
 }

@@ -216,14 +216,17 @@ void forEachPiece(const Source& source, const Tokens& tokens, std::span<const Ga
     int32_t previousLevel = 0;
     auto gap = gaps.begin();
     for (const Token& token : tokens) {
-        if (gap == gaps.begin()) write("", lineLevel(source, token));
+        if (gap == gaps.begin()) write(startsWithEmptyLine(source, tokens) ? "\n" : "", lineLevel(source, token));
         if (*gap == Gap::Blank) write(" ", 0);
-        if (*gap == Gap::EmptyLine) write("\n", previousLevel);
+        // A line that the client reads as empty holds nothing at all.
+        if (*gap == Gap::EmptyLine)
+            write("\n", (source.marksAt(token.begin) & AfterEmptyLine) != 0 ? 0 : previousLevel);
         if (isBreak(*gap)) write("\n", lineLevel(source, token));
         write(textOf(source, token), 0);
         previousLevel = token.level;
         ++gap;
     }
+    if (endsWithEmptyLine(source, tokens)) write("\n", 0);
 }
 
 } // namespace

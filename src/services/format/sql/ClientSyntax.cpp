@@ -79,6 +79,7 @@ public:
         while (position < source.end()) {
             const char c = source.at(position);
             if (Ascii::isSpace(c)) {
+                if (Ascii::isLineEnd(c) && source.isOracleFamily() && endsEmptyLine()) takeEmptyLine();
                 if (Ascii::isLineEnd(c) && !isCopiedExactly(source.kind(position))) line = {};
                 ++position;
                 continue;
@@ -93,6 +94,9 @@ public:
             statement.hasStarted = true;
             ++position;
         }
+        // The text may end on an empty line of its own, whose line end follows it.
+        position = source.end();
+        if (source.isOracleFamily() && endsEmptyLine()) takeEmptyLine();
     }
 
 private:
@@ -348,6 +352,27 @@ private:
             end = source.lineEnd(end + (source.matches(end, "\r\n") ? 2 : 1));
         copyUpTo(end);
         return true;
+    }
+
+    /// Whether the line end at the position closes a line of nothing but blanks, outside every comment and string. A
+    /// vertical tab or a form feed makes a line that is not taken for empty.
+    bool endsEmptyLine() const {
+        if (!source.isCode(position) || (source.at(position) == '\n' && source.at(position - 1) == '\r')) return false;
+        size_t start = position;
+        while (start > 0 && isAmong(source.at(start - 1), " \t")) --start;
+        if (start == 0 || !Ascii::isLineEnd(source.at(start - 1))) return false;
+        // The line end of a line comment is outside it; one inside a block comment is not.
+        return source.isCode(start - 1) || withoutExecutableFlag(source.kind(start - 1)) == QVLexType::LineComment;
+    }
+
+    /// SQL*Plus ends a SQL statement, though not a block, at an empty line: it keeps what came so far without running
+    /// it, and reads what follows as a new statement.
+    void takeEmptyLine() {
+        if (!statement.hasStarted || statement.isBlock) return;
+        size_t next = position;
+        while (next < source.end() && isBlank(source.at(next))) ++next;
+        source.mark(next, AfterEmptyLine);
+        statement = {};
     }
 
     /// Java, JavaScript or wrapped source, up to the line with the slash.

@@ -272,10 +272,20 @@ bool isContinuedString(const Source& source, const Token& previous, const Token&
 
 } // namespace
 
+bool startsWithEmptyLine(const Source& source, const Tokens& tokens) {
+    if (tokens.empty() || (source.marksAt(tokens.front().begin) & AfterEmptyLine) == 0) return false;
+    return std::ranges::any_of(source.slice(source.begin(), tokens.front().begin), Ascii::isLineEnd);
+}
+
+bool endsWithEmptyLine(const Source& source, const Tokens& tokens) {
+    return !tokens.empty() && (source.marksAt(source.end()) & AfterEmptyLine) != 0;
+}
+
 Gap safeGap(const Source& source, const Token& previous, const Token& current, Gap wanted) {
     const bool touched = previous.end == current.begin;
     const int marks = source.marksAt(previous.end) | source.marksAt(current.begin);
     if (touched && (marks & Tied) != 0) return Gap::None;
+    if ((marks & AfterEmptyLine) != 0) return Gap::EmptyLine;
 
     const bool followsLineComment = withoutExecutableFlag(previous.kind) == QVLexType::LineComment;
     if (followsLineComment || (marks & NeedsBreak) != 0 || isContinuedString(source, previous, current))

@@ -10,12 +10,17 @@ enum class Gap : uint8_t {
     Blank,
     Break,
     BlankAndBreak, ///< Only in minified text.
-    EmptyLine,     ///< Only in beautified text.
+    EmptyLine,
 };
 
 constexpr bool isBreak(Gap gap) {
     return gap >= Gap::Break;
 }
+
+/// Whether the text must start, or end, with a line end of its own: where it is a selection that begins or ends on an
+/// empty line that the client reads, only that line end keeps the line empty.
+bool startsWithEmptyLine(const Source& source, const Tokens& tokens);
+bool endsWithEmptyLine(const Source& source, const Tokens& tokens);
 
 /// The gap nearest to the one that the layout asks for with which the text means what it meant.
 ///

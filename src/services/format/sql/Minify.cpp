@@ -52,7 +52,8 @@ std::string minified(const Source& source, const Tokens& tokens) {
     const size_t lastGlued = lastGluedToken(source, tokens);
     std::string result;
     result.reserve(source.end() - source.begin());
-    result = textOf(source, tokens.front());
+    if (startsWithEmptyLine(source, tokens)) result += '\n';
+    result += textOf(source, tokens.front());
     for (size_t i = 1; i < tokens.size(); ++i) {
         const Token& previous = tokens[i - 1];
         const Token& current = tokens[i];
@@ -60,9 +61,11 @@ std::string minified(const Source& source, const Tokens& tokens) {
         // A blank at the end of a client's command would become part of it, but not of a delimiter.
         const bool followsCopy = previous.kind == verbatim && (i < 2 || tokens[i - 2].word != "DELIMITER");
         if (gap == Gap::Blank || (gap == Gap::BlankAndBreak && i > lastGlued && !followsCopy)) result += ' ';
+        if (gap == Gap::EmptyLine) result += '\n';
         if (isBreak(gap)) result += '\n';
         result += textOf(source, current);
     }
+    if (endsWithEmptyLine(source, tokens)) result += '\n';
     requireDocumentFits(result.size());
     return result;
 }

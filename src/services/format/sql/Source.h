@@ -21,12 +21,13 @@ constexpr auto commentInExecutableComment = static_cast<QVLexType>(
 
 /// What a byte position demands of the layout. The marks of a position are a union of these.
 enum Mark : uint8_t {
-    Tied = 1,           ///< Nothing may go between this byte and the one before it.
-    Separable = 2,      ///< A token ends here, whatever the bytes on either side suggest.
-    NeedsBreak = 4,     ///< The line ends here.
-    NeedsBlank = 8,     ///< White space is needed here, but on the same line.
-    StaysUnbroken = 16, ///< The line does not end here.
-    Unindented = 32,    ///< What starts here stands in the first column.
+    Tied = 1,            ///< Nothing may go between this byte and the one before it.
+    Separable = 2,       ///< A token ends here, whatever the bytes on either side suggest.
+    NeedsBreak = 4,      ///< The line ends here.
+    NeedsBlank = 8,      ///< White space is needed here, but on the same line.
+    StaysUnbroken = 16,  ///< The line does not end here.
+    Unindented = 32,     ///< What starts here stands in the first column.
+    AfterEmptyLine = 64, ///< An empty line stands before what starts here, or at the end of the text.
 };
 
 constexpr bool isComment(QVLexType kind) {
