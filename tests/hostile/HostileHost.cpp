@@ -222,6 +222,11 @@ void HostileHost::checkState(const Editor& editor) const {
             journal.fail("a selection lies outside the text");
         }
     }
+    // A view that missed a change of the lines still counts those that it had.
+    const sptr_t lines = control.send(SCI_GETLINECOUNT);
+    if (control.send(SCI_VISIBLEFROMDOCLINE, lines + 1) != control.send(SCI_VISIBLEFROMDOCLINE, lines)) {
+        journal.fail("a view counts lines that the text does not have");
+    }
     // The control swallows its exceptions and leaves this. A bad regular expression is only a warning.
     const sptr_t status = control.send(SCI_GETSTATUS);
     if (status != SC_STATUS_OK && status < SC_STATUS_WARN_START) {
