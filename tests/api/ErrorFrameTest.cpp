@@ -243,6 +243,29 @@ TEST_F(ErrorFrame, AnotherEditorOfTheDocumentHearsOfAChangeWhoseReportFaulted) {
     }
 }
 
+TEST_F(ErrorFrame, FinishesAGroupWhoseUndoOrRedoFaulted) {
+    // One group of two steps: the deletion and the insertion.
+    qv_controllerReplaceRange(editor, 0, 6, "DELETE");
+    const auto faultAt = [&](int modificationType) {
+        faultInTheHandlerOnce([modificationType](const SCNotification& notification) {
+            return isChangeOf(notification, modificationType);
+        });
+    };
+    // In the report of the first step, and before the first step.
+    faultAt(SC_PERFORMED_UNDO | SC_MOD_DELETETEXT);
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "SELECT 1");
+    faultAt(SC_PERFORMED_REDO | SC_MOD_BEFOREDELETE);
+    qv_controllerRedo(editor);
+    EXPECT_EQ(editor.text(), "DELETE 1");
+    EXPECT_THAT(host.reports, ElementsAre(HasSubstr("SE)."), HasSubstr("SE).")));
+
+    editor.window.onNotify = forward;
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "SELECT 1");
+    EXPECT_FALSE(qv_controllerCanUndo(editor));
+}
+
 TEST_F(ErrorFrame, ForgetsAndHearsAgainAfterTheHostFaultsInsideAnUndo) {
     // While the host heard of the undo, the history was not to be emptied; afterwards it is.
     qv_controllerInsertText(editor, 0, "x");
