@@ -266,6 +266,28 @@ TEST_F(ErrorFrame, FinishesAGroupWhoseUndoOrRedoFaulted) {
     EXPECT_FALSE(qv_controllerCanUndo(editor));
 }
 
+TEST_F(ErrorFrame, KeepsTheHistoryOfALoadedFileWhoseSavePointFaulted) {
+    editor.setText("loaded");
+    char error[8] = "";
+    QVFile* saver = qv_fileSaverCreate(editor, L"fault-at-load.sql");
+    ASSERT_TRUE(qv_fileSaverSave(editor, saver, error, sizeof error));
+    qv_fileSaverFinish(editor, saver);
+    editor.setText("replaced");
+    QVFile* loader = qv_fileLoaderCreate(editor, L"fault-at-load.sql", QV_NO_LIMIT);
+    ASSERT_TRUE(qv_fileLoaderLoad(editor, loader, error, sizeof error));
+    faultInTheHandlerOnce(
+        [](const SCNotification& notification) { return notification.nmhdr.code == SCN_SAVEPOINTREACHED; });
+    qv_fileLoaderFinish(editor, loader);
+    editor.window.onNotify = forward;
+    DeleteFileW(L"fault-at-load.sql");
+    ASSERT_THAT(std::exchange(host.reports, {}), ElementsAre(HasSubstr("SE).")));
+
+    qv_controllerInsertText(editor, 0, "x");
+    EXPECT_EQ(editor.text(), "xloaded");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "loaded");
+}
+
 TEST_F(ErrorFrame, ForgetsAndHearsAgainAfterTheHostFaultsInsideAnUndo) {
     // While the host heard of the undo, the history was not to be emptied; afterwards it is.
     qv_controllerInsertText(editor, 0, "x");
