@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -387,6 +388,73 @@ TEST_P(AutoComplete, KeepsTheListsAndTheirOrderOfManyWords) {
         }
         EXPECT_EQ(list ? list->entryCount : 0, rows) << typed;
         EXPECT_EQ(hash, digest) << typed;
+    }
+}
+
+// Of one list of schema objects beside the built-in lists, as the library gave them before it put in order only the
+// rows that the host reads: the count of rows and a digest of every row's name, kind, grouping, first candidate and
+// matched ranges. The rows are read in no order, and the last row's word is accepted.
+TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
+    constexpr const char* parts[] = {"Order", "id", "_x", "line", "t", "date"};
+    std::mt19937 random(11);
+    std::vector<std::string> texts;
+    std::vector<QVWordRecord> records;
+    texts.reserve(4000);
+    for (int i = 0; i < 2000; ++i) {
+        std::string& name = texts.emplace_back(parts[random() % 6]);
+        for (uint32_t more = random() % 2; more > 0; --more) name += std::string("_") + parts[random() % 6];
+        const std::string& schema = texts.emplace_back(parts[random() % 6]);
+        // Mostly kinds that share rows, whose scores differ by the schema, so that rows fold across scores.
+        const int32_t kind = random() % 8 == 0 ? 10 + static_cast<int32_t>(random() % 14) : 13 + (i % 3);
+        records.push_back({.name = name.c_str(), .schema = schema.c_str(), .kind = kind});
+    }
+    registerWords(1, records);
+    qv_autoCompleteSetWordPriority(editor, "line", 7000);
+    qv_autoCompleteSetScopeTagPriority(editor, "", "t", 3000);
+    qv_autoCompleteSetScopeTagPriority(editor, "", "date", 1);
+    qv_autoCompleteSetKindScore(editor, 16, 0);
+
+    const struct {
+        const char* typed;
+        size_t rows;
+        uint64_t digest;
+    } cases[] = {
+        {"t.", 1206, 0x7801946bb3e1270f}, {"o", 424, 0xb96a3908f85a279c},   {"or", 229, 0xff8bfb9b4dbe081a},
+        {"id_t", 23, 0xbcd46b9a6f90b8e4}, {"_", 521, 0x23045541b1e81969},   {"zzz", 0, 0xcbf29ce484222325},
+    };
+    for (const auto& [typed, rows, digest] : cases) {
+        start();
+        type(typed);
+        const size_t count = list ? list->entryCount : 0;
+        std::vector<size_t> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::shuffle(order, random);
+        std::vector<std::string> described(count);
+        for (const size_t i : order) {
+            const QVCandidateRecord record = row(i);
+            std::string& text = described[i];
+            text = std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-") +
+                   std::to_string(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(i))) + ":";
+            for (int64_t range = 0; range < record.rangeCount; ++range) {
+                int64_t from = 0;
+                int64_t length = 0;
+                qv_candidateListMatchRange(record.ranges, range, &from, &length);
+                text += std::to_string(from) + "," + std::to_string(length) + ";";
+            }
+        }
+        uint64_t hash = 0xcbf29ce484222325;
+        for (const std::string& text : described) {
+            for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        }
+        EXPECT_EQ(count, rows) << typed;
+        EXPECT_EQ(hash, digest) << typed;
+        if (count == 0) continue;
+
+        const std::string last = row(count - 1).name;
+        selectedIndex = static_cast<int32_t>(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(count - 1)));
+        EXPECT_EQ(press(VK_TAB), "631") << typed;
+        EXPECT_THAT(editor.text(), HasSubstr(last)) << typed;
+        selectedIndex = -1;
     }
 }
 
