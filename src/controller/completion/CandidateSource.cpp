@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <string_view>
@@ -13,6 +14,11 @@
 namespace QV::AutoComplete {
 
 namespace {
+
+constexpr uint32_t signBit = 0x80000000U;
+constexpr uint32_t rankOfZero = signBit;
+/// The ranks of a list are counted in at most this many stretches.
+constexpr uint32_t stretchCount = 1U << 16;
 
 struct ScoredMatch {
     uint32_t word = 0;
@@ -105,30 +111,37 @@ CandidateSource::CandidateSource(const QVWordFilter::Words& words, std::shared_p
     // One key for each kind and name, counted from 1.
     std::map<QVWordKind, std::unordered_map<std::string_view, uint32_t>> rowKeys;
     uint32_t rowKeyCount = 0;
+    std::vector<uint32_t> keys;
     profileOfWord.reserve(filter.getWords().size());
-    rowKeyOfWord.reserve(filter.getWords().size());
+    keys.reserve(filter.getWords().size());
     for (const QVWord* word : filter.getWords()) {
         const auto [profile, isNew] = known.try_emplace(word, profiles.size());
         if (isNew) profiles.push_back(word);
         profileOfWord.push_back(profile->second);
-        if (!sharesRows(*word)) {
-            rowKeyOfWord.push_back(0);
+        if (!QV::AutoComplete::sharesRows(*word)) {
+            keys.push_back(0);
             continue;
         }
         const auto [key, isNewKey] = rowKeys[word->kind].try_emplace(word->name, rowKeyCount + 1);
         if (isNewKey) ++rowKeyCount;
-        rowKeyOfWord.push_back(key->second);
+        keys.push_back(key->second);
     }
+    sharing = rowKeyCount > 0;
+    rowKeyOfWord = std::make_shared<const std::vector<uint32_t>>(std::move(keys));
+}
+
+std::vector<uint32_t> CandidateSource::baseScores(const Ranking& ranking) const {
+    std::vector<uint32_t> scores;
+    scores.reserve(profiles.size());
+    for (const QVWord* word : profiles) scores.push_back(ranking.baseScore(*word));
+    return scores;
 }
 
 void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& part, const Ranking& ranking,
                                        QVCandidateList& out) const {
     if (answer->matches.empty()) return;
 
-    std::vector<uint32_t> baseScores;
-    baseScores.reserve(profiles.size());
-    for (const QVWord* word : profiles) baseScores.push_back(ranking.baseScore(*word));
-
+    const std::vector<uint32_t> bases = baseScores(ranking);
     // As `candidateScore`, with the part of the score that the filter found with each match. The memory is kept from
     // one keystroke to the next, since fresh memory for a long list would cost more than the work on it.
     thread_local std::vector<ScoredMatch> order;
@@ -138,7 +151,7 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
     order.reserve(answer->matches.size());
     for (size_t i = 0; i < answer->matches.size(); ++i) {
         const uint32_t word = answer->matches[i];
-        const uint32_t base = baseScores[profileOfWord[word]];
+        const uint32_t base = bases[profileOfWord[word]];
         order.push_back({word, base == 0 ? 0 : weight * base + answer->ratings[i]});
     }
     sortByScore(order, scratch);
@@ -147,10 +160,171 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
     for (const auto [word, score] : order) {
         out.push_back({.word = filter.getWords()[word],
                        .score = score,
-                       .rowKey = rowKeyOfWord[word],
+                       .rowKey = (*rowKeyOfWord)[word],
                        .position = part.position,
                        .pattern = &answer->pattern});
     }
 }
 
+RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking) const {
+    RankedAnswer ranked{.answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord, .ranks = {}};
+    const std::vector<uint32_t> bases = baseScores(ranking);
+    const uint32_t weight = baseWeight(part.text.size());
+    ranked.ranks.resize(answer->matches.size());
+    for (size_t i = 0; i < answer->matches.size(); ++i) {
+        const uint32_t base = bases[profileOfWord[answer->matches[i]]];
+        ranked.ranks[i] = (base == 0 ? 0 : weight * base + answer->ratings[i]) ^ signBit;
+    }
+    return ranked;
+}
+
+LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t position)
+    : answers(std::move(answers)), position(position) {
+    uint32_t highest = 0;
+    lowest = UINT32_MAX;
+    for (const RankedAnswer& answer : this->answers) {
+        total += answer.ranks.size();
+        for (const uint32_t rank : answer.ranks) {
+            lowest = std::min(lowest, rank);
+            highest = std::max(highest, rank);
+            if (rank > rankOfZero) ++scored;
+        }
+    }
+    if (total == 0) return;
+    while (((highest - lowest) >> shift) >= stretchCount) ++shift;
+    counts.assign(((highest - lowest) >> shift) + 1, 0);
+    for (const RankedAnswer& answer : this->answers) {
+        for (const uint32_t rank : answer.ranks) ++counts[(rank - lowest) >> shift];
+    }
+    nextStretch = counts.size();
+    rows = scored == 0 ? total : countRows();
+}
+
+// The host's rows join neighbours of one schema object (`shareOneRow`), and those come together in the order of one
+// score: grouped kinds each have a `kindOrder` of their own, above those of all other kinds, so that among the
+// candidates of one score the grouped ones come first, one row key after another in the list's order. So each
+// score has a row for each of its row keys, and one for each candidate that shares no row. A row goes on across
+// scores only where the last key of one score is the first of the next, and no other candidate scores in between.
+size_t LaterCandidates::countRows() const {
+    struct Score {
+        uint32_t rank = 0; ///< 0 for none: no candidate that takes part has that rank.
+        uint32_t firstKey = 0;
+        uint32_t lastKey = 0;
+    };
+    std::vector<Score> table(64);
+    size_t used = 0;
+    const auto find = [&](uint32_t rank) -> Score& {
+        const size_t mask = table.size() - 1;
+        size_t slot = (rank * size_t{0x9E3779B1}) >> 7 & mask;
+        while (table[slot].rank != 0 && table[slot].rank != rank) slot = (slot + 1) & mask;
+        return table[slot];
+    };
+
+    size_t single = 0;
+    size_t keyed = 0; // One for each score and row key.
+    for (const RankedAnswer& answer : answers) {
+        for (size_t i = 0; i < answer.ranks.size(); ++i) {
+            const uint32_t rank = answer.ranks[i];
+            if (rank <= rankOfZero) continue;
+            const uint32_t key = (*answer.rowKeys)[answer.answer->matches[i]];
+            if (key == 0) {
+                ++single;
+                continue;
+            }
+            Score& score = find(rank);
+            if (score.rank == 0) {
+                score = {.rank = rank, .firstKey = key, .lastKey = key};
+                ++keyed;
+                if (++used * 2 > table.size()) {
+                    std::vector<Score> old(table.size() * 2);
+                    old.swap(table);
+                    for (const Score& kept : old) {
+                        if (kept.rank != 0) find(kept.rank) = kept;
+                    }
+                }
+            } else if (score.lastKey != key) {
+                score.lastKey = key;
+                ++keyed;
+            }
+        }
+    }
+
+    std::vector<Score> scores;
+    scores.reserve(used);
+    std::ranges::copy_if(table, std::back_inserter(scores), [](const Score& score) { return score.rank != 0; });
+    std::ranges::sort(scores, {}, &Score::rank);
+    // Whether a candidate that shares no row stands between the keyed ones of `scores[i]` and those of the score below.
+    std::vector<bool> parted(scores.size());
+    if (scores.size() > 1) {
+        for (const RankedAnswer& answer : answers) {
+            for (size_t i = 0; i < answer.ranks.size(); ++i) {
+                const uint32_t rank = answer.ranks[i];
+                if (rank <= rankOfZero || (*answer.rowKeys)[answer.answer->matches[i]] != 0) continue;
+                const auto above = std::ranges::lower_bound(scores, rank, {}, &Score::rank);
+                if (above != scores.end()) parted[above - scores.begin()] = true;
+            }
+        }
+    }
+    size_t joined = 0;
+    for (size_t i = 1; i < scores.size(); ++i) {
+        if (!parted[i] && scores[i].lastKey == scores[i - 1].firstKey) ++joined;
+    }
+    return single + keyed - joined;
+}
+
+void LaterCandidates::extend(QVCandidateList& list, size_t index) {
+    // At least twice what the list holds, so that reading all of it takes a few passes over the ranks.
+    constexpr size_t fewest = 256;
+    const size_t wanted = std::min(total, std::max({index + 1, 2 * list.size(), fewest}));
+    size_t reached = list.size();
+    size_t from = nextStretch;
+    while (from > 0 && reached < wanted) reached += counts[--from];
+    const uint64_t low = lowest + (uint64_t{from} << shift);
+    const uint64_t high = lowest + (uint64_t{nextStretch} << shift);
+    nextStretch = from;
+
+    std::vector<ptrdiff_t> bounds{std::ssize(list)};
+    std::vector<ScoredMatch> chunk;
+    std::vector<ScoredMatch> scratch;
+    for (const RankedAnswer& answer : answers) {
+        chunk.clear();
+        for (uint32_t i = 0; i < answer.ranks.size(); ++i) {
+            const uint32_t rank = answer.ranks[i];
+            if (rank >= low && rank < high) chunk.push_back({i, rank ^ signBit});
+        }
+        sortByScore(chunk, scratch);
+        for (const auto [match, score] : chunk) {
+            const uint32_t word = answer.answer->matches[match];
+            list.push_back({.word = (*answer.words)[word],
+                            .score = score,
+                            .rowKey = (*answer.rowKeys)[word],
+                            .position = position,
+                            .pattern = &answer.answer->pattern});
+        }
+        bounds.push_back(std::ssize(list));
+    }
+    mergeSortedRuns(list, bounds);
+}
+
+void mergeSortedRuns(QVCandidateList& list, std::span<const ptrdiff_t> bounds) {
+    if (bounds.size() < 3) return;
+    const size_t middle = bounds.size() / 2;
+    mergeSortedRuns(list, bounds.first(middle + 1));
+    mergeSortedRuns(list, bounds.subspan(middle));
+    std::inplace_merge(list.begin() + bounds.front(), list.begin() + bounds[middle], list.begin() + bounds.back(),
+                       candidateLess);
+}
+
 } // namespace QV::AutoComplete
+
+size_t QVCandidateList::count() const {
+    return later ? later->count() : size();
+}
+
+bool QVCandidateList::reach(size_t index) const {
+    if (index < size()) return true;
+    if (!later || index >= later->count()) return false;
+    // The list only grows, in an order fixed from the start: to its holder it is the same list.
+    later->extend(const_cast<QVCandidateList&>(*this), index);
+    return index < size();
+}

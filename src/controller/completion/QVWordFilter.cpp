@@ -47,9 +47,9 @@ uint64_t byteSet(std::string_view text) {
 } // namespace
 
 QVWordFilter::QVWordFilter(Words words, std::shared_ptr<const Words> list, Rating rating)
-    : list(std::move(list)), words(std::move(words)), nameStarts{0}, rating(rating) {
-    byteSets.reserve(this->words.size());
-    for (const QVWord* word : this->words) {
+    : list(std::move(list)), words(std::make_shared<const Words>(std::move(words))), nameStarts{0}, rating(rating) {
+    byteSets.reserve(this->words->size());
+    for (const QVWord* word : *this->words) {
         names += word->name;
         nameStarts.push_back(names.size());
         byteSets.push_back(byteSet(word->name));
@@ -100,7 +100,7 @@ std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::closestEntry(std::
 }
 
 void QVWordFilter::search(CacheEntry& entry, const CacheEntry* earlier) const {
-    const size_t count = earlier ? earlier->matches.size() : words.size();
+    const size_t count = earlier ? earlier->matches.size() : words->size();
     const uint64_t needed = byteSet(entry.pattern);
     entry.matches.reserve(count);
     if (rating) entry.ratings.reserve(count);

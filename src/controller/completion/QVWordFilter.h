@@ -36,7 +36,9 @@ public:
     /// Without a `list` that owns them, the words must outlive the filter and its answers.
     explicit QVWordFilter(Words words, std::shared_ptr<const Words> list = nullptr, Rating rating = nullptr);
 
-    const Words& getWords() const { return words; }
+    const Words& getWords() const { return *words; }
+    /// The words in the filter's order, for whoever must read them after the filter is gone.
+    const std::shared_ptr<const Words>& sharedWords() const { return words; }
     std::string_view nameOf(uint32_t word) const {
         return {names.data() + nameStarts[word], nameStarts[word + 1] - nameStarts[word]};
     }
@@ -53,7 +55,7 @@ private:
     void search(CacheEntry& entry, const CacheEntry* earlier) const;
 
     std::shared_ptr<const Words> list;
-    Words words;
+    std::shared_ptr<const Words> words;
     std::string names; ///< Side by side, because fetching each from its word would take most of a search's time.
     std::vector<size_t> nameStarts; ///< For each word, and then the end of the last.
     /// For each word, a bit for each byte of its name, shared by the bytes that match one another. A word can match

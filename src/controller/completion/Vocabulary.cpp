@@ -31,16 +31,6 @@ bool isOn(const std::map<Key, bool>& switches, Key key) {
     return entry == switches.end() || entry->second;
 }
 
-/// Makes one sorted run of several; `bounds` holds the start of each and the end of the last.
-void mergeRuns(QVCandidateList& list, std::span<const ptrdiff_t> bounds) {
-    if (bounds.size() < 3) return;
-    const size_t middle = bounds.size() / 2;
-    mergeRuns(list, bounds.first(middle + 1));
-    mergeRuns(list, bounds.subspan(middle));
-    std::inplace_merge(list.begin() + bounds.front(), list.begin() + bounds[middle], list.begin() + bounds.back(),
-                       candidateLess);
-}
-
 /// Takes out the candidates from `firstNew` on whose word stands before it already.
 void removeRepeatedWords(QVCandidateList& list, ptrdiff_t firstNew) {
     std::unordered_set<const QVWord*> listed;
@@ -106,9 +96,12 @@ std::vector<CandidateSource*> Vocabulary::enabledSources() {
     return sources;
 }
 
-void Vocabulary::collectCandidates(std::span<const ContextPart> parts, const Ranking& ranking, QVCandidateList& list) {
+void Vocabulary::collectCandidates(std::span<const ContextPart> parts, const Ranking& ranking, QVCandidateList& list,
+                                   Order order) {
     list.clear();
     list.listsInUse.clear();
+    list.later.reset();
+    if (order == Order::asRead && parts.size() == 1 && collectAsRead(parts.front(), ranking, list)) return;
     for (const ContextPart& part : parts) {
         const ptrdiff_t firstNew = std::ssize(list);
         appendCandidates(part, ranking, list);
@@ -127,7 +120,29 @@ void Vocabulary::appendCandidates(const ContextPart& part, const Ranking& rankin
 
     out.reserve(bounds.back());
     for (const auto& [source, answer] : answers) source->appendCandidates(answer, part, ranking, out);
-    mergeRuns(out, bounds);
+    mergeSortedRuns(out, bounds);
+}
+
+bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list) {
+    std::vector<std::pair<CandidateSource*, CandidateSource::Answer>> answers;
+    int sharing = 0;
+    for (CandidateSource* source : enabledSources()) {
+        CandidateSource::Answer answer = source->search(part);
+        if (answer->matches.empty()) continue;
+        sharing += source->sharesRows() ? 1 : 0;
+        answers.emplace_back(source, std::move(answer));
+    }
+    // The rows of two such lists fold by their words' names, which their keys do not tell.
+    if (sharing > 1) return false;
+
+    std::vector<RankedAnswer> ranked;
+    for (const auto& [source, answer] : answers) {
+        list.listsInUse.push_back(answer);
+        ranked.push_back(source->rank(answer, part, ranking));
+    }
+    list.later = std::make_shared<LaterCandidates>(std::move(ranked), part.position);
+    list.reserve(list.later->count());
+    return true;
 }
 
 } // namespace QV::AutoComplete
