@@ -1,5 +1,7 @@
 #include "controller/completion/CandidateSource.h"
 
+#include "core/Ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -130,6 +132,25 @@ CandidateSource::CandidateSource(const QVWordFilter::Words& words, std::shared_p
     rowKeyOfWord = std::make_shared<const std::vector<uint32_t>>(std::move(keys));
 }
 
+CandidateSource::Answer CandidateSource::search(const ContextPart& part) {
+    constexpr size_t firstAnswerCount = 8;
+    const std::string_view first = std::string_view(part.text).substr(0, 1);
+    const auto kept = std::ranges::find_if(firstAnswers, [&](const Answer& answer) {
+        return answer->pattern.size() == first.size() && (first.empty() || answer->pattern[0] == Ascii::toLower(first[0]));
+    });
+    Answer earlier;
+    if (kept != firstAnswers.end()) {
+        std::rotate(kept, kept + 1, firstAnswers.end());
+        earlier = firstAnswers.back();
+    }
+    Answer answer = filter.filter(part.text, earlier);
+    if (part.text.size() <= 1 && answer != earlier) {
+        if (firstAnswers.size() == firstAnswerCount) firstAnswers.erase(firstAnswers.begin());
+        firstAnswers.push_back(answer);
+    }
+    return answer;
+}
+
 std::vector<uint32_t> CandidateSource::baseScores(const Ranking& ranking) const {
     std::vector<uint32_t> scores;
     scores.reserve(profiles.size());
@@ -167,16 +188,98 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
 }
 
 RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking) const {
-    RankedAnswer ranked{.answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord, .ranks = {}};
+    RankedAnswer ranked{.answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord};
     const std::vector<uint32_t> bases = baseScores(ranking);
     const uint32_t weight = baseWeight(part.text.size());
     ranked.ranks.resize(answer->matches.size());
     for (size_t i = 0; i < answer->matches.size(); ++i) {
         const uint32_t base = bases[profileOfWord[answer->matches[i]]];
-        ranked.ranks[i] = (base == 0 ? 0 : weight * base + answer->ratings[i]) ^ signBit;
+        const uint32_t rank = (base == 0 ? 0 : weight * base + answer->ratings[i]) ^ signBit;
+        ranked.ranks[i] = rank;
+        ranked.lowest = std::min(ranked.lowest, rank);
+        ranked.highest = std::max(ranked.highest, rank);
     }
     return ranked;
 }
+
+namespace {
+
+// The host's rows join neighbours of one schema object (`shareOneRow`), and those come together in the order of one
+// score: grouped kinds each have a `kindOrder` of their own, above those of all other kinds, so that among the
+// candidates of one score the grouped ones come first, one row key after another in the list's order. So each
+// score has a row for each of its row keys, and one for each candidate that shares no row. A row goes on across
+// scores only where the last key of one score is the first of the next, and no other candidate scores in between.
+// This holds for the candidates of one list: those of several lists are told apart by their names.
+class RowCounter {
+public:
+    /// For each candidate that takes part, in the order of its list.
+    void add(uint32_t rank, uint32_t key) {
+        if (key == 0) {
+            if (single == 0 || singleRanks.back() != rank) singleRanks.push_back(rank);
+            ++single;
+            return;
+        }
+        Score& score = find(rank);
+        if (score.rank == 0) {
+            score = {.rank = rank, .firstKey = key, .lastKey = key};
+            ++keyed;
+            if (++used * 2 > table.size()) grow();
+        } else if (score.lastKey != key) {
+            score.lastKey = key;
+            ++keyed;
+        }
+    }
+
+    size_t rows() {
+        std::vector<Score> scores;
+        scores.reserve(used);
+        std::ranges::copy_if(table, std::back_inserter(scores), [](const Score& score) { return score.rank != 0; });
+        std::ranges::sort(scores, {}, &Score::rank);
+        // Whether a candidate that shares no row stands between the keyed ones of `scores[i]` and those below them.
+        std::vector<bool> parted(scores.size());
+        if (scores.size() > 1) {
+            for (const uint32_t rank : singleRanks) {
+                const auto above = std::ranges::lower_bound(scores, rank, {}, &Score::rank);
+                if (above != scores.end()) parted[above - scores.begin()] = true;
+            }
+        }
+        size_t joined = 0;
+        for (size_t i = 1; i < scores.size(); ++i) {
+            if (!parted[i] && scores[i].lastKey == scores[i - 1].firstKey) ++joined;
+        }
+        return single + keyed - joined;
+    }
+
+private:
+    struct Score {
+        uint32_t rank = 0; ///< 0 for none: no candidate that takes part has that rank.
+        uint32_t firstKey = 0;
+        uint32_t lastKey = 0;
+    };
+
+    Score& find(uint32_t rank) {
+        const size_t mask = table.size() - 1;
+        size_t slot = (rank * uint64_t{0x9E3779B97F4A7C15}) >> 40 & mask;
+        while (table[slot].rank != 0 && table[slot].rank != rank) slot = (slot + 1) & mask;
+        return table[slot];
+    }
+
+    void grow() {
+        std::vector<Score> old(table.size() * 2);
+        old.swap(table);
+        for (const Score& kept : old) {
+            if (kept.rank != 0) find(kept.rank) = kept;
+        }
+    }
+
+    std::vector<Score> table = std::vector<Score>(64);
+    size_t used = 0;
+    size_t single = 0;
+    size_t keyed = 0; ///< One for each score and row key.
+    std::vector<uint32_t> singleRanks;
+};
+
+} // namespace
 
 LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t position)
     : answers(std::move(answers)), position(position) {
@@ -184,92 +287,27 @@ LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t posi
     lowest = UINT32_MAX;
     for (const RankedAnswer& answer : this->answers) {
         total += answer.ranks.size();
-        for (const uint32_t rank : answer.ranks) {
-            lowest = std::min(lowest, rank);
-            highest = std::max(highest, rank);
-            if (rank > rankOfZero) ++scored;
-        }
+        lowest = std::min(lowest, answer.lowest);
+        highest = std::max(highest, answer.highest);
     }
     if (total == 0) return;
     while (((highest - lowest) >> shift) >= stretchCount) ++shift;
     counts.assign(((highest - lowest) >> shift) + 1, 0);
-    for (const RankedAnswer& answer : this->answers) {
-        for (const uint32_t rank : answer.ranks) ++counts[(rank - lowest) >> shift];
-    }
     nextStretch = counts.size();
-    rows = scored == 0 ? total : countRows();
-}
 
-// The host's rows join neighbours of one schema object (`shareOneRow`), and those come together in the order of one
-// score: grouped kinds each have a `kindOrder` of their own, above those of all other kinds, so that among the
-// candidates of one score the grouped ones come first, one row key after another in the list's order. So each
-// score has a row for each of its row keys, and one for each candidate that shares no row. A row goes on across
-// scores only where the last key of one score is the first of the next, and no other candidate scores in between.
-size_t LaterCandidates::countRows() const {
-    struct Score {
-        uint32_t rank = 0; ///< 0 for none: no candidate that takes part has that rank.
-        uint32_t firstKey = 0;
-        uint32_t lastKey = 0;
-    };
-    std::vector<Score> table(64);
-    size_t used = 0;
-    const auto find = [&](uint32_t rank) -> Score& {
-        const size_t mask = table.size() - 1;
-        size_t slot = (rank * size_t{0x9E3779B1}) >> 7 & mask;
-        while (table[slot].rank != 0 && table[slot].rank != rank) slot = (slot + 1) & mask;
-        return table[slot];
-    };
-
-    size_t single = 0;
-    size_t keyed = 0; // One for each score and row key.
-    for (const RankedAnswer& answer : answers) {
+    RowCounter rowCounter;
+    for (const RankedAnswer& answer : this->answers) {
+        const std::vector<uint32_t>& keys = *answer.rowKeys;
+        const std::vector<uint32_t>& matches = answer.answer->matches;
         for (size_t i = 0; i < answer.ranks.size(); ++i) {
             const uint32_t rank = answer.ranks[i];
+            ++counts[(rank - lowest) >> shift];
             if (rank <= rankOfZero) continue;
-            const uint32_t key = (*answer.rowKeys)[answer.answer->matches[i]];
-            if (key == 0) {
-                ++single;
-                continue;
-            }
-            Score& score = find(rank);
-            if (score.rank == 0) {
-                score = {.rank = rank, .firstKey = key, .lastKey = key};
-                ++keyed;
-                if (++used * 2 > table.size()) {
-                    std::vector<Score> old(table.size() * 2);
-                    old.swap(table);
-                    for (const Score& kept : old) {
-                        if (kept.rank != 0) find(kept.rank) = kept;
-                    }
-                }
-            } else if (score.lastKey != key) {
-                score.lastKey = key;
-                ++keyed;
-            }
+            ++scored;
+            rowCounter.add(rank, keys[matches[i]]);
         }
     }
-
-    std::vector<Score> scores;
-    scores.reserve(used);
-    std::ranges::copy_if(table, std::back_inserter(scores), [](const Score& score) { return score.rank != 0; });
-    std::ranges::sort(scores, {}, &Score::rank);
-    // Whether a candidate that shares no row stands between the keyed ones of `scores[i]` and those of the score below.
-    std::vector<bool> parted(scores.size());
-    if (scores.size() > 1) {
-        for (const RankedAnswer& answer : answers) {
-            for (size_t i = 0; i < answer.ranks.size(); ++i) {
-                const uint32_t rank = answer.ranks[i];
-                if (rank <= rankOfZero || (*answer.rowKeys)[answer.answer->matches[i]] != 0) continue;
-                const auto above = std::ranges::lower_bound(scores, rank, {}, &Score::rank);
-                if (above != scores.end()) parted[above - scores.begin()] = true;
-            }
-        }
-    }
-    size_t joined = 0;
-    for (size_t i = 1; i < scores.size(); ++i) {
-        if (!parted[i] && scores[i].lastKey == scores[i - 1].firstKey) ++joined;
-    }
-    return single + keyed - joined;
+    rows = scored == 0 ? total : rowCounter.rows();
 }
 
 void LaterCandidates::extend(QVCandidateList& list, size_t index) {

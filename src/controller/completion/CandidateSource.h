@@ -26,7 +26,7 @@ public:
 
     using Answer = std::shared_ptr<const QVWordFilter::CacheEntry>;
 
-    Answer search(const ContextPart& part) { return filter.filter(part.text); }
+    Answer search(const ContextPart& part);
     /// Appends the candidates of the answer to `part`, in the order of `candidateLess`.
     void appendCandidates(const Answer& answer, const ContextPart& part, const Ranking& ranking,
                           QVCandidateList& out) const;
@@ -43,6 +43,9 @@ private:
     std::vector<uint32_t> profileOfWord;
     std::shared_ptr<const std::vector<uint32_t>> rowKeyOfWord;
     bool sharing = false;
+    /// The answers to a single byte and to nothing, which every typed word begins with, the one used last at the end.
+    /// They outlast those that the filter keeps, so that a long list need not be searched whole again and again.
+    std::vector<Answer> firstAnswers;
 };
 
 /// The answer of one list to one context part, with a score for each match. It holds what its candidates need after
@@ -54,6 +57,8 @@ struct RankedAnswer {
     /// For each match, its score with the sign bit turned over, so that the order of the list is that of these
     /// numbers, the highest first.
     std::vector<uint32_t> ranks;
+    uint32_t lowest = UINT32_MAX;
+    uint32_t highest = 0;
 };
 
 /// The candidates of one context part from several lists, of which at most one has words that share rows. They come
@@ -73,8 +78,6 @@ public:
     void extend(QVCandidateList& list, size_t index);
 
 private:
-    size_t countRows() const;
-
     std::vector<RankedAnswer> answers;
     int64_t position;
     size_t total = 0;

@@ -76,10 +76,16 @@ bool QVWordFilter::match(std::string_view text, std::string_view pattern, std::v
     return true;
 }
 
-std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::filter(std::string_view pattern) {
+std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::filter(std::string_view pattern,
+                                                                     const std::shared_ptr<const CacheEntry>& given) {
     std::string lower = QV::Ascii::lowered(pattern);
     std::shared_ptr<const CacheEntry> earlier = closestEntry(lower);
     if (earlier && earlier->pattern == lower) return earlier;
+    const bool givenHelps = given && lower.starts_with(given->pattern) && canBeNarrowed(given->pattern);
+    if (givenHelps && (!earlier || earlier->pattern.size() < given->pattern.size())) {
+        if (given->pattern == lower) return given;
+        earlier = given;
+    }
 
     const auto entry = std::make_shared<CacheEntry>(CacheEntry{.pattern = std::move(lower), .list = list});
     search(*entry, earlier.get());

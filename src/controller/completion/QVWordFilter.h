@@ -43,7 +43,10 @@ public:
         return {names.data() + nameStarts[word], nameStarts[word + 1] - nameStarts[word]};
     }
 
-    std::shared_ptr<const CacheEntry> filter(std::string_view pattern);
+    /// Where the filter keeps no answer closer to the pattern, it narrows `given`, an answer that it gave to a
+    /// beginning of the pattern.
+    std::shared_ptr<const CacheEntry> filter(std::string_view pattern,
+                                             const std::shared_ptr<const CacheEntry>& given = nullptr);
 
     /// Matches a lower-case pattern greedily. On success `ranges` holds the runs of matched bytes, or {0, 0} for the
     /// empty pattern. Neither an empty text nor a cut UTF-8 sequence matches anything.
