@@ -458,6 +458,57 @@ TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
     }
 }
 
+// Rows of one schema object fold across scores where nothing stands between them in the list. Scores for "t.": 700800
+// for kind 13 in schema "hi", 300800 for kind 13 elsewhere; kind 21 scores as 13, kind 12 500800 outside "hi".
+TEST_P(AutoComplete, FoldsRowsAcrossScoresOnlyWhereTheyMeet) {
+    qv_autoCompleteSetWordPriority(editor, "hi", 40000);
+    qv_autoCompleteSetWordPriority(editor, "hi.", 40000); // The scope of a field.
+    const struct {
+        std::vector<QVWordRecord> words;
+        const char* rows;
+    } cases[] = {
+        {{{.name = "n", .schema = "hi", .kind = 13}, {.name = "n", .schema = "lo", .kind = 13}}, "n13+"},
+        {{{.name = "n", .schema = "hi", .kind = 13},
+          {.name = "x", .schema = "lo", .kind = 12},
+          {.name = "n", .schema = "lo", .kind = 13}},
+         "n13-x12-n13-"},
+        {{{.name = "n", .schema = "hi", .kind = 13},
+          {.name = "x", .schema = "lo", .kind = 21},
+          {.name = "n", .schema = "lo", .kind = 13}},
+         "n13+x21-"},
+        {{{.name = "n", .schema = "hi", .kind = 13},
+          {.name = "x", .schema = "hi", .kind = 21},
+          {.name = "n", .schema = "lo", .kind = 13}},
+         "n13-x21-n13-"},
+        {{{.name = "m", .schema = "hi", .kind = 13},
+          {.name = "n", .schema = "hi", .kind = 13},
+          {.name = "n", .schema = "lo", .kind = 13},
+          {.name = "o", .schema = "lo", .kind = 13}},
+         "m13-n13+o13-"},
+        {{{.name = "n", .schema = "hi", .kind = 13},
+          {.name = "o", .schema = "hi", .kind = 13},
+          {.name = "m", .schema = "lo", .kind = 13},
+          {.name = "n", .schema = "lo", .kind = 13}},
+         "n13-o13-m13-n13-"},
+        {{{.name = "n", .schema = "hi", .kind = 13},
+          {.name = "n", .schema = "hi", .kind = 14},
+          {.name = "n", .schema = "lo", .kind = 14},
+          {.name = "n", .schema = "lo", .kind = 13}},
+         "n14-n13-n14-n13-"},
+    };
+    for (const auto& [words, expected] : cases) {
+        useWords(words);
+        start();
+        type("t.");
+        std::string rows;
+        for (size_t i = 0; list && i < list->entryCount; ++i) {
+            const QVCandidateRecord record = row(i);
+            rows += std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-");
+        }
+        EXPECT_EQ(rows, expected) << &words - &cases[0].words;
+    }
+}
+
 // Beside the list above: names alike for longer than a sort of the words compares at once, and words alike in all
 // that orders them, which keep the order in which they came.
 TEST_P(AutoComplete, OrdersWordsOfLongNamesAlikeByTheWholeName) {
