@@ -419,8 +419,8 @@ TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
         size_t rows;
         uint64_t digest;
     } cases[] = {
-        {"t.", 1206, 0x7801946bb3e1270f}, {"o", 424, 0xb96a3908f85a279c},   {"or", 229, 0xff8bfb9b4dbe081a},
-        {"id_t", 23, 0xbcd46b9a6f90b8e4}, {"_", 521, 0x23045541b1e81969},   {"zzz", 0, 0xcbf29ce484222325},
+        {"t.", 1206, 0x7801946bb3e1270f}, {"o", 424, 0xb96a3908f85a279c}, {"or", 229, 0xff8bfb9b4dbe081a},
+        {"id_t", 23, 0xbcd46b9a6f90b8e4}, {"_", 521, 0x23045541b1e81969}, {"zzz", 0, 0xcbf29ce484222325},
     };
     for (const auto& [typed, rows, digest] : cases) {
         start();
@@ -451,7 +451,8 @@ TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
         if (count == 0) continue;
 
         const std::string last = row(count - 1).name;
-        selectedIndex = static_cast<int32_t>(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(count - 1)));
+        selectedIndex =
+            static_cast<int32_t>(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(count - 1)));
         EXPECT_EQ(press(VK_TAB), "631") << typed;
         EXPECT_THAT(editor.text(), HasSubstr(last)) << typed;
         selectedIndex = -1;

@@ -136,7 +136,8 @@ CandidateSource::Answer CandidateSource::search(const ContextPart& part) {
     constexpr size_t firstAnswerCount = 8;
     const std::string_view first = std::string_view(part.text).substr(0, 1);
     const auto kept = std::ranges::find_if(firstAnswers, [&](const Answer& answer) {
-        return answer->pattern.size() == first.size() && (first.empty() || answer->pattern[0] == Ascii::toLower(first[0]));
+        return answer->pattern.size() == first.size() &&
+               (first.empty() || answer->pattern[0] == Ascii::toLower(first[0]));
     });
     Answer earlier;
     if (kept != firstAnswers.end()) {

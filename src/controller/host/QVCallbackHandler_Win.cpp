@@ -1,7 +1,7 @@
 #include "controller/host/QVCallbackHandler_Win.h"
 
-#include "controller/host/InfoItemArray.h"
 #include "controller/completion/CandidateSource.h"
+#include "controller/host/InfoItemArray.h"
 #include "controller/words/QVWord.h"
 
 #include <algorithm>
