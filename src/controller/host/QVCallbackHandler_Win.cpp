@@ -7,11 +7,30 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
 bool hasPositiveScore(const QV::AutoComplete::Candidate& candidate) {
     return static_cast<int32_t>(candidate.score) > 0;
+}
+
+/// The row lists that exist, by address: a host hands back any address as a list.
+struct LiveEntryLists {
+    std::mutex mutex;
+    std::unordered_set<const QVCandidateEntryList*> lists;
+};
+
+LiveEntryLists& liveEntryLists() {
+    static LiveEntryLists live;
+    return live;
+}
+
+bool isLive(const QVCandidateEntryList* list) {
+    LiveEntryLists& live = liveEntryLists();
+    const std::scoped_lock lock(live.mutex);
+    return live.lists.contains(list);
 }
 
 } // namespace
@@ -75,9 +94,21 @@ void QVCandidateEntryList::walk(size_t row) {
     }
 }
 
+QVCandidateEntryList::QVCandidateEntryList() {
+    LiveEntryLists& live = liveEntryLists();
+    const std::scoped_lock lock(live.mutex);
+    live.lists.insert(this);
+}
+
+QVCandidateEntryList::~QVCandidateEntryList() {
+    LiveEntryLists& live = liveEntryLists();
+    const std::scoped_lock lock(live.mutex);
+    live.lists.erase(this);
+}
+
 bool QVCandidateEntryList::reach(size_t row) const {
     if (row >= rows) return false;
-    if (row + 1 < size() || next == stop) return row < size();
+    if (row + 1 < size() || next == stop || !isLive(this)) return row < size();
     // Held while the rows are made, for a host that ends the completion from somewhere else meanwhile.
     const std::shared_ptr<QV::AutoComplete::LaterCandidates> order = later.lock();
     if (!order) return row < size();

@@ -23,9 +23,16 @@ struct QVCandidateListEntry {
 /// The rows of one list. The host holds it as an opaque handle. Where its candidates are put in order as they are read,
 /// so are its rows.
 struct QVCandidateEntryList : std::vector<QVCandidateListEntry> {
+    QVCandidateEntryList();
+    QVCandidateEntryList(const QVCandidateEntryList&) = delete;
+    QVCandidateEntryList& operator=(const QVCandidateEntryList&) = delete;
+    ~QVCandidateEntryList();
+
     size_t rows = 0; ///< Of all rows, also those that are not yet in the vector.
 
-    /// Whether there is a row at `row`. If so, the vector holds it, complete, from now on.
+    /// Whether there is a row at `row`. If so, the vector holds it, complete, from now on. Rows are made only in a
+    /// list of a bridge that exists: for any other address this only reads, so that a wrong handle does no more than
+    /// fault.
     bool reach(size_t row) const;
 
 private:
