@@ -220,7 +220,9 @@ public:
             ++single;
             return;
         }
-        Score& score = find(rank);
+        // Neighbours in a list are often alike, and this spares the search of the table.
+        Score& score = last != nullptr && last->rank == rank ? *last : find(rank);
+        last = &score;
         if (score.rank == 0) {
             score = {.rank = rank, .firstKey = key, .lastKey = key};
             ++keyed;
@@ -266,6 +268,7 @@ private:
     }
 
     void grow() {
+        last = nullptr;
         std::vector<Score> old(table.size() * 2);
         old.swap(table);
         for (const Score& kept : old) {
@@ -274,6 +277,7 @@ private:
     }
 
     std::vector<Score> table = std::vector<Score>(64);
+    Score* last = nullptr;
     size_t used = 0;
     size_t single = 0;
     size_t keyed = 0; ///< One for each score and row key.
