@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <numeric>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -397,16 +400,16 @@ TEST_P(AutoComplete, KeepsTheListsAndTheirOrderOfManyWords) {
 TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
     constexpr const char* parts[] = {"Order", "id", "_x", "line", "t", "date"};
     std::mt19937 random(11);
-    std::vector<std::string> texts;
+    const auto part = [&] { return std::string(parts[random() % std::size(parts)]); };
+    std::deque<std::pair<std::string, std::string>> namesAndSchemas;
     std::vector<QVWordRecord> records;
-    texts.reserve(4000);
     for (int i = 0; i < 2000; ++i) {
-        std::string& name = texts.emplace_back(parts[random() % 6]);
-        for (uint32_t more = random() % 2; more > 0; --more) name += std::string("_") + parts[random() % 6];
-        const std::string& schema = texts.emplace_back(parts[random() % 6]);
+        std::string name = part();
+        if (random() % 2 != 0) name += "_" + part();
+        const auto& [storedName, schema] = namesAndSchemas.emplace_back(std::move(name), part());
         // Mostly kinds that share rows, whose scores differ by the schema, so that rows fold across scores.
         const int32_t kind = random() % 8 == 0 ? 10 + static_cast<int32_t>(random() % 14) : 13 + (i % 3);
-        records.push_back({.name = name.c_str(), .schema = schema.c_str(), .kind = kind});
+        records.push_back({.name = storedName.c_str(), .schema = schema.c_str(), .kind = kind});
     }
     registerWords(1, records);
     qv_autoCompleteSetWordPriority(editor, "line", 7000);
@@ -414,45 +417,41 @@ TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
     qv_autoCompleteSetScopeTagPriority(editor, "", "date", 1);
     qv_autoCompleteSetKindScore(editor, 16, 0);
 
-    const struct {
-        const char* typed;
-        size_t rows;
-        uint64_t digest;
-    } cases[] = {
-        {"t.", 1206, 0x7801946bb3e1270f}, {"o", 424, 0xb96a3908f85a279c}, {"or", 229, 0xff8bfb9b4dbe081a},
-        {"id_t", 23, 0xbcd46b9a6f90b8e4}, {"_", 521, 0x23045541b1e81969}, {"zzz", 0, 0xcbf29ce484222325},
-    };
-    for (const auto& [typed, rows, digest] : cases) {
-        start();
-        type(typed);
-        const size_t count = list ? list->entryCount : 0;
-        std::vector<size_t> order(count);
+    // What the rows show of themselves, read in a shuffled order and put together in the list's.
+    const auto described = [&] {
+        std::vector<std::string> texts(list ? list->entryCount : 0);
+        std::vector<size_t> order(texts.size());
         std::iota(order.begin(), order.end(), 0);
         std::ranges::shuffle(order, random);
-        std::vector<std::string> described(count);
         for (const size_t i : order) {
             const QVCandidateRecord record = row(i);
-            std::string& text = described[i];
-            text = std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-") +
-                   std::to_string(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(i))) + ":";
+            texts[i] = std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-") +
+                       std::to_string(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(i))) + ":";
             for (int64_t range = 0; range < record.rangeCount; ++range) {
-                int64_t from = 0;
-                int64_t length = 0;
-                qv_candidateListMatchRange(record.ranges, range, &from, &length);
-                text += std::to_string(from) + "," + std::to_string(length) + ";";
+                std::pair<int64_t, int64_t> run;
+                qv_candidateListMatchRange(record.ranges, range, &run.first, &run.second);
+                texts[i] += std::to_string(run.first) + "," + std::to_string(run.second) + ";";
             }
         }
+        return texts;
+    };
+    using Case = std::tuple<const char*, size_t, uint64_t>;
+    for (const auto& [typed, rows, digest] : {Case{"t.", 1206, 0x7801946bb3e1270f}, Case{"o", 424, 0xb96a3908f85a279c},
+                                              Case{"or", 229, 0xff8bfb9b4dbe081a}, Case{"id_t", 23, 0xbcd46b9a6f90b8e4},
+                                              Case{"_", 521, 0x23045541b1e81969}, Case{"zzz", 0, 0xcbf29ce484222325}}) {
+        start();
+        type(typed);
+        const std::vector<std::string> texts = described();
         uint64_t hash = 0xcbf29ce484222325;
-        for (const std::string& text : described) {
-            for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        for (const char c : std::accumulate(texts.begin(), texts.end(), std::string())) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
         }
-        EXPECT_EQ(count, rows) << typed;
+        EXPECT_EQ(texts.size(), rows) << typed;
         EXPECT_EQ(hash, digest) << typed;
-        if (count == 0) continue;
+        if (texts.empty()) continue;
 
-        const std::string last = row(count - 1).name;
-        selectedIndex =
-            static_cast<int32_t>(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(count - 1)));
+        const std::string last = row(texts.size() - 1).name;
+        selectedIndex = static_cast<int32_t>(qv_candidateListGroupStart(list->entries, std::ssize(texts) - 1));
         EXPECT_EQ(press(VK_TAB), "631") << typed;
         EXPECT_THAT(editor.text(), HasSubstr(last)) << typed;
         selectedIndex = -1;
@@ -464,41 +463,24 @@ TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
 TEST_P(AutoComplete, FoldsRowsAcrossScoresOnlyWhereTheyMeet) {
     qv_autoCompleteSetWordPriority(editor, "hi", 40000);
     qv_autoCompleteSetWordPriority(editor, "hi.", 40000); // The scope of a field.
-    const struct {
-        std::vector<QVWordRecord> words;
-        const char* rows;
-    } cases[] = {
-        {{{.name = "n", .schema = "hi", .kind = 13}, {.name = "n", .schema = "lo", .kind = 13}}, "n13+"},
-        {{{.name = "n", .schema = "hi", .kind = 13},
-          {.name = "x", .schema = "lo", .kind = 12},
-          {.name = "n", .schema = "lo", .kind = 13}},
-         "n13-x12-n13-"},
-        {{{.name = "n", .schema = "hi", .kind = 13},
-          {.name = "x", .schema = "lo", .kind = 21},
-          {.name = "n", .schema = "lo", .kind = 13}},
-         "n13+x21-"},
-        {{{.name = "n", .schema = "hi", .kind = 13},
-          {.name = "x", .schema = "hi", .kind = 21},
-          {.name = "n", .schema = "lo", .kind = 13}},
-         "n13-x21-n13-"},
-        {{{.name = "m", .schema = "hi", .kind = 13},
-          {.name = "n", .schema = "hi", .kind = 13},
-          {.name = "n", .schema = "lo", .kind = 13},
-          {.name = "o", .schema = "lo", .kind = 13}},
-         "m13-n13+o13-"},
-        {{{.name = "n", .schema = "hi", .kind = 13},
-          {.name = "o", .schema = "hi", .kind = 13},
-          {.name = "m", .schema = "lo", .kind = 13},
-          {.name = "n", .schema = "lo", .kind = 13}},
-         "n13-o13-m13-n13-"},
-        {{{.name = "n", .schema = "hi", .kind = 13},
-          {.name = "n", .schema = "hi", .kind = 14},
-          {.name = "n", .schema = "lo", .kind = 14},
-          {.name = "n", .schema = "lo", .kind = 13}},
-         "n14-n13-n14-n13-"},
+    // Each word as name, schema and kind.
+    const std::pair<const char*, const char*> cases[] = {
+        {"n hi 13  n lo 13", "n13+"},
+        {"n hi 13  x lo 12  n lo 13", "n13-x12-n13-"},
+        {"n hi 13  x lo 21  n lo 13", "n13+x21-"},
+        {"n hi 13  x hi 21  n lo 13", "n13-x21-n13-"},
+        {"m hi 13  n hi 13  n lo 13  o lo 13", "m13-n13+o13-"},
+        {"n hi 13  o hi 13  m lo 13  n lo 13", "n13-o13-m13-n13-"},
+        {"n hi 13  n hi 14  n lo 14  n lo 13", "n14-n13-n14-n13-"},
     };
     for (const auto& [words, expected] : cases) {
-        useWords(words);
+        std::istringstream fields(words);
+        std::deque<std::string> texts;
+        std::vector<QVWordRecord> records;
+        for (int32_t kind = 0; fields >> texts.emplace_back() >> texts.emplace_back() >> kind;) {
+            records.push_back({.name = texts[texts.size() - 2].c_str(), .schema = texts.back().c_str(), .kind = kind});
+        }
+        useWords(records);
         start();
         type("t.");
         std::string rows;
@@ -506,7 +488,7 @@ TEST_P(AutoComplete, FoldsRowsAcrossScoresOnlyWhereTheyMeet) {
             const QVCandidateRecord record = row(i);
             rows += std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-");
         }
-        EXPECT_EQ(rows, expected) << &words - &cases[0].words;
+        EXPECT_EQ(rows, expected) << words;
     }
 }
 
