@@ -316,6 +316,8 @@ LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t posi
 }
 
 void LaterCandidates::extend(QVCandidateList& list, size_t index) {
+    // Only the list that it has filled so far, with room for all: a copy of it would take candidates from the other.
+    if (list.size() != given || list.capacity() < total) return;
     // At least twice what the list holds, so that reading all of it takes a few passes over the ranks.
     constexpr size_t fewest = 256;
     const size_t wanted = std::min(total, std::max({index + 1, 2 * list.size(), fewest}));
@@ -347,6 +349,7 @@ void LaterCandidates::extend(QVCandidateList& list, size_t index) {
         bounds.push_back(std::ssize(list));
     }
     mergeSortedRuns(list, bounds);
+    given = list.size();
 }
 
 void mergeSortedRuns(QVCandidateList& list, std::span<const ptrdiff_t> bounds) {

@@ -88,6 +88,7 @@ private:
     uint32_t lowest = 0;
     uint32_t shift = 0;
     size_t nextStretch = 0; ///< The stretches from this one on are in the list.
+    size_t given = 0;       ///< What the list holds.
 };
 
 /// Makes one sorted run of several that lie side by side in `list`; `bounds` holds the start of each and the end of
