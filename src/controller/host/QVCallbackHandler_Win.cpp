@@ -23,8 +23,9 @@ struct LiveEntryLists {
 };
 
 LiveEntryLists& liveEntryLists() {
-    static LiveEntryLists live;
-    return live;
+    // Never destroyed: a host may destroy a bridge while the process ends.
+    static auto* const live = new LiveEntryLists;
+    return *live;
 }
 
 bool isLive(const QVCandidateEntryList* list) {
