@@ -188,10 +188,13 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
     }
 }
 
-RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking) const {
+RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking,
+                                   std::vector<uint32_t> memory) const {
     RankedAnswer ranked{.answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord};
     const std::vector<uint32_t> bases = baseScores(ranking);
     const uint32_t weight = baseWeight(part.text.size());
+    ranked.ranks = std::move(memory);
+    ranked.ranks.clear();
     ranked.ranks.resize(answer->matches.size());
     for (size_t i = 0; i < answer->matches.size(); ++i) {
         const uint32_t base = bases[profileOfWord[answer->matches[i]]];
@@ -201,6 +204,14 @@ RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part
         ranked.highest = std::max(ranked.highest, rank);
     }
     return ranked;
+}
+
+std::vector<std::vector<uint32_t>> LaterCandidates::takeRanks() {
+    std::vector<std::vector<uint32_t>> memory;
+    memory.reserve(answers.size());
+    for (RankedAnswer& answer : answers) memory.push_back(std::move(answer.ranks));
+    total = 0;
+    return memory;
 }
 
 namespace {

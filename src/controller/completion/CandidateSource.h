@@ -30,8 +30,9 @@ public:
     /// Appends the candidates of the answer to `part`, in the order of `candidateLess`.
     void appendCandidates(const Answer& answer, const ContextPart& part, const Ranking& ranking,
                           QVCandidateList& out) const;
-    /// The scores of the answer's candidates, without putting them in order.
-    RankedAnswer rank(const Answer& answer, const ContextPart& part, const Ranking& ranking) const;
+    /// The scores of the answer's candidates, without putting them in order. The ranks go in `memory`.
+    RankedAnswer rank(const Answer& answer, const ContextPart& part, const Ranking& ranking,
+                      std::vector<uint32_t> memory = {}) const;
     /// Whether some words of the list may share a row of the host's list.
     bool sharesRows() const { return sharing; }
 
@@ -67,6 +68,9 @@ struct RankedAnswer {
 class LaterCandidates {
 public:
     LaterCandidates(std::vector<RankedAnswer> answers, int64_t position);
+
+    /// The memory of the ranks, for the next list. The candidates that the list does not hold yet are lost.
+    std::vector<std::vector<uint32_t>> takeRanks();
 
     size_t count() const { return total; }
     /// Those that score above 0 come first. When there are any, the host's list shows only them.

@@ -131,9 +131,20 @@ std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::filter(std::string
         earlier = given;
     }
 
-    const auto entry = std::make_shared<CacheEntry>(CacheEntry{.pattern = std::move(lower), .list = list});
+    if (cache.size() == cacheCapacity) {
+        // Memory that a long list has used already costs less than fresh memory. Nobody else holds the entry.
+        if (cache.front().use_count() == 1) {
+            auto& evicted = const_cast<CacheEntry&>(*cache.front());
+            spareMatches = std::move(evicted.matches);
+            spareRatings = std::move(evicted.ratings);
+        }
+        cache.erase(cache.begin());
+    }
+    const auto entry = std::make_shared<CacheEntry>(CacheEntry{.pattern = std::move(lower),
+                                                               .matches = std::exchange(spareMatches, {}),
+                                                               .ratings = std::exchange(spareRatings, {}),
+                                                               .list = list});
     search(*entry, earlier.get());
-    if (cache.size() == cacheCapacity) cache.erase(cache.begin());
     return cache.emplace_back(entry);
 }
 
@@ -152,6 +163,8 @@ std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::closestEntry(std::
 void QVWordFilter::search(CacheEntry& entry, const CacheEntry* earlier) const {
     const size_t count = earlier ? earlier->matches.size() : words->size();
     const uint64_t needed = byteSet(entry.pattern);
+    entry.matches.clear();
+    entry.ratings.clear();
     entry.matches.reserve(count);
     if (rating) entry.ratings.reserve(count);
     const bool asciiPattern = (needed & beyondAsciiBit) == 0;

@@ -66,4 +66,7 @@ private:
     std::vector<uint64_t> byteSets;
     Rating rating;
     std::vector<std::shared_ptr<const CacheEntry>> cache; ///< The least recently used comes first.
+    /// The memory of the last answer that left the cache, for the next.
+    std::vector<uint32_t> spareMatches;
+    std::vector<uint32_t> spareRatings;
 };

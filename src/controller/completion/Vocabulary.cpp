@@ -4,6 +4,7 @@
 #include "core/FaultSafeDefer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
 #include <unordered_set>
 #include <utility>
@@ -100,8 +101,11 @@ void Vocabulary::collectCandidates(std::span<const ContextPart> parts, const Ran
                                    Order order) {
     list.clear();
     list.listsInUse.clear();
+    // Fresh memory for the ranks of a long list would cost more than the work on them.
+    std::vector<std::vector<uint32_t>> memory;
+    if (list.later && list.later.use_count() == 1) memory = list.later->takeRanks();
     list.later.reset();
-    if (order == Order::asRead && parts.size() == 1 && collectAsRead(parts.front(), ranking, list)) return;
+    if (order == Order::asRead && parts.size() == 1 && collectAsRead(parts.front(), ranking, list, memory)) return;
     for (const ContextPart& part : parts) {
         const ptrdiff_t firstNew = std::ssize(list);
         appendCandidates(part, ranking, list);
@@ -123,7 +127,8 @@ void Vocabulary::appendCandidates(const ContextPart& part, const Ranking& rankin
     mergeSortedRuns(out, bounds);
 }
 
-bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list) {
+bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list,
+                               std::vector<std::vector<uint32_t>>& memory) {
     std::vector<std::pair<CandidateSource*, CandidateSource::Answer>> answers;
     int sharing = 0;
     for (CandidateSource* source : enabledSources()) {
@@ -138,7 +143,13 @@ bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, 
     std::vector<RankedAnswer> ranked;
     for (const auto& [source, answer] : answers) {
         list.listsInUse.push_back(answer);
-        ranked.push_back(source->rank(answer, part, ranking));
+        // The least memory that holds them.
+        std::vector<uint32_t> ranks;
+        const auto fits = [&](const std::vector<uint32_t>& kept) { return kept.capacity() >= answer->matches.size(); };
+        const auto best = std::ranges::min_element(
+            memory, {}, [&](const std::vector<uint32_t>& kept) { return fits(kept) ? kept.capacity() : SIZE_MAX; });
+        if (best != memory.end() && fits(*best)) ranks = std::move(*best);
+        ranked.push_back(source->rank(answer, part, ranking, std::move(ranks)));
     }
     list.later = std::make_shared<LaterCandidates>(std::move(ranked), part.position);
     list.reserve(list.later->count());
