@@ -463,24 +463,33 @@ TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
 TEST_P(AutoComplete, FoldsRowsAcrossScoresOnlyWhereTheyMeet) {
     qv_autoCompleteSetWordPriority(editor, "hi", 40000);
     qv_autoCompleteSetWordPriority(editor, "hi.", 40000); // The scope of a field.
-    // Each word as name, schema and kind.
-    const std::pair<const char*, const char*> cases[] = {
-        {"n hi 13  n lo 13", "n13+"},
-        {"n hi 13  x lo 12  n lo 13", "n13-x12-n13-"},
-        {"n hi 13  x lo 21  n lo 13", "n13+x21-"},
-        {"n hi 13  x hi 21  n lo 13", "n13-x21-n13-"},
-        {"m hi 13  n hi 13  n lo 13  o lo 13", "m13-n13+o13-"},
-        {"n hi 13  o hi 13  m lo 13  n lo 13", "n13-o13-m13-n13-"},
-        {"n hi 13  n hi 14  n lo 14  n lo 13", "n14-n13-n14-n13-"},
+    // Each word as name, schema and kind, in list 1 and in list 2.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"n hi 13  n lo 13", "", "n13+"},
+        {"n hi 13  x lo 12  n lo 13", "", "n13-x12-n13-"},
+        {"n hi 13  x lo 21  n lo 13", "", "n13+x21-"},
+        {"n hi 13  x hi 21  n lo 13", "", "n13-x21-n13-"},
+        {"m hi 13  n hi 13  n lo 13  o lo 13", "", "m13-n13+o13-"},
+        {"n hi 13  o hi 13  m lo 13  n lo 13", "", "n13-o13-m13-n13-"},
+        {"n hi 13  n hi 14  n lo 14  n lo 13", "", "n14-n13-n14-n13-"},
+        // Rows of one object in two lists.
+        {"n hi 13", "n lo 13", "n13+"},
+        {"m hi 13  n lo 13  o lo 13", "n hi 13", "m13-n13+o13-"},
+        {"n hi 13  o lo 13", "n lo 13", "n13+o13-"},
+        {"n hi 13  o lo 13", "n hi 13  p lo 13", "n13+o13-p13-"},
+        {"n hi 13  o lo 13", "x lo 12  n lo 13", "n13-x12-n13-o13-"},
     };
-    for (const auto& [words, expected] : cases) {
-        std::istringstream fields(words);
-        std::deque<std::string> texts;
-        std::vector<QVWordRecord> records;
+    const auto records = [](std::istringstream fields, std::deque<std::string>& texts) {
+        std::vector<QVWordRecord> words;
         for (int32_t kind = 0; fields >> texts.emplace_back() >> texts.emplace_back() >> kind;) {
-            records.push_back({.name = texts[texts.size() - 2].c_str(), .schema = texts.back().c_str(), .kind = kind});
+            words.push_back({.name = texts[texts.size() - 2].c_str(), .schema = texts.back().c_str(), .kind = kind});
         }
-        useWords(records);
+        return words;
+    };
+    for (const auto& [first, second, expected] : cases) {
+        std::deque<std::string> texts;
+        useWords(records(std::istringstream(first), texts));
+        registerWords(2, records(std::istringstream(second), texts));
         start();
         type("t.");
         std::string rows;
@@ -488,7 +497,7 @@ TEST_P(AutoComplete, FoldsRowsAcrossScoresOnlyWhereTheyMeet) {
             const QVCandidateRecord record = row(i);
             rows += std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-");
         }
-        EXPECT_EQ(rows, expected) << words;
+        EXPECT_EQ(rows, expected) << first << " / " << second;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -190,7 +191,8 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
 
 RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking,
                                    std::vector<uint32_t> memory) const {
-    RankedAnswer ranked{.answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord};
+    RankedAnswer ranked{
+        .answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord, .sharesRows = sharing};
     const std::vector<uint32_t> bases = baseScores(ranking);
     const uint32_t weight = baseWeight(part.text.size());
     ranked.ranks = std::move(memory);
@@ -218,30 +220,47 @@ namespace {
 
 // The host's rows join neighbours of one schema object (`shareOneRow`), and those come together in the order of one
 // score: grouped kinds each have a `kindOrder` of their own, above those of all other kinds, so that among the
-// candidates of one score the grouped ones come first, one row key after another in the list's order. So each
-// score has a row for each of its row keys, and one for each candidate that shares no row. A row goes on across
-// scores only where the last key of one score is the first of the next, and no other candidate scores in between.
-// This holds for the candidates of one list: those of several lists are told apart by their names.
+// candidates of one score the grouped ones come first, in the order of `wordLess`. So each score has a row for each
+// schema object, and one for each candidate that shares no row. A row goes on across scores only where the last
+// object of one score is the first of the next, and no other candidate scores in between.
+// In the main list one row key's words come together, so that keys tell the objects apart. The few grouped words of
+// other lists are looked up in it.
 class RowCounter {
 public:
-    /// For each candidate that takes part, in the order of its list.
-    void add(uint32_t rank, uint32_t key) {
-        if (key == 0) {
-            if (single == 0 || singleRanks.back() != rank) singleRanks.push_back(rank);
-            ++single;
-            return;
-        }
+    explicit RowCounter(const RankedAnswer* main) : main(main) {}
+
+    void addSingle(uint32_t rank) {
+        if (single == 0 || singleRanks.back() != rank) singleRanks.push_back(rank);
+        ++single;
+    }
+
+    /// For each grouped candidate of the main list that takes part, in the order of the list, before all others.
+    void addMain(uint32_t rank, uint32_t key, size_t match) {
         // Neighbours in a list are often alike, and this spares the search of the table.
         Score& score = last != nullptr && last->rank == rank ? *last : find(rank);
         last = &score;
         if (score.rank == 0) {
-            score = {.rank = rank, .firstKey = key, .lastKey = key};
+            score = {.rank = rank, .lastKey = key, .first = wordOf(match), .last = wordOf(match)};
             ++keyed;
-            if (++used * 2 > table.size()) grow();
+            grow();
         } else if (score.lastKey != key) {
             score.lastKey = key;
+            score.last = wordOf(match);
             ++keyed;
         }
+    }
+
+    /// For each grouped candidate of another list that takes part.
+    void addOther(uint32_t rank, const QVWord& word) {
+        if (!inMain(rank, word) && others.emplace(rank, word.kind, word.name).second) ++keyed;
+        Score& score = find(rank);
+        if (score.rank == 0) {
+            score = {.rank = rank, .first = &word, .last = &word};
+            grow();
+            return;
+        }
+        if (wordLess(word, *score.first)) score.first = &word;
+        if (wordLess(*score.last, word)) score.last = &word;
     }
 
     size_t rows() {
@@ -249,7 +268,7 @@ public:
         scores.reserve(used);
         std::ranges::copy_if(table, std::back_inserter(scores), [](const Score& score) { return score.rank != 0; });
         std::ranges::sort(scores, {}, &Score::rank);
-        // Whether a candidate that shares no row stands between the keyed ones of `scores[i]` and those below them.
+        // Whether a candidate that shares no row stands between the grouped ones of `scores[i]` and those below them.
         std::vector<bool> parted(scores.size());
         if (scores.size() > 1) {
             for (const uint32_t rank : singleRanks) {
@@ -259,7 +278,7 @@ public:
         }
         size_t joined = 0;
         for (size_t i = 1; i < scores.size(); ++i) {
-            if (!parted[i] && scores[i].lastKey == scores[i - 1].firstKey) ++joined;
+            if (!parted[i] && shareOneRow(*scores[i].last, *scores[i - 1].first)) ++joined;
         }
         return single + keyed - joined;
     }
@@ -267,9 +286,30 @@ public:
 private:
     struct Score {
         uint32_t rank = 0; ///< 0 for none: no candidate that takes part has that rank.
-        uint32_t firstKey = 0;
         uint32_t lastKey = 0;
+        /// The first and the last grouped word in the order of the list.
+        const QVWord* first = nullptr;
+        const QVWord* last = nullptr;
     };
+
+    const QVWord* wordOf(size_t match) const { return (*main->words)[main->answer->matches[match]]; }
+
+    /// Whether the main list has a candidate of this rank and schema object.
+    bool inMain(uint32_t rank, const QVWord& word) {
+        if (main == nullptr) return false;
+        // Its words of one object lie together in its order, and so do their matches.
+        if (seen != &word && (seen == nullptr || !shareOneRow(*seen, word))) {
+            const QVWordFilter::Words& words = *main->words;
+            const auto [from, to] = std::equal_range(words.begin(), words.end(), &word,
+                                                     [](const QVWord* a, const QVWord* b) { return wordLess(*a, *b); });
+            const std::vector<uint32_t>& matches = main->answer->matches;
+            seenFrom = std::ranges::lower_bound(matches, static_cast<uint32_t>(from - words.begin())) - matches.begin();
+            seenTo = std::ranges::lower_bound(matches, static_cast<uint32_t>(to - words.begin())) - matches.begin();
+        }
+        seen = &word;
+        return std::find(main->ranks.begin() + seenFrom, main->ranks.begin() + seenTo, rank) !=
+               main->ranks.begin() + seenTo;
+    }
 
     Score& find(uint32_t rank) {
         const size_t mask = table.size() - 1;
@@ -278,7 +318,9 @@ private:
         return table[slot];
     }
 
+    /// After a score is added.
     void grow() {
+        if (++used * 2 <= table.size()) return;
         last = nullptr;
         std::vector<Score> old(table.size() * 2);
         old.swap(table);
@@ -287,12 +329,19 @@ private:
         }
     }
 
+    const RankedAnswer* main;
     std::vector<Score> table = std::vector<Score>(64);
     Score* last = nullptr;
     size_t used = 0;
     size_t single = 0;
-    size_t keyed = 0; ///< One for each score and row key.
+    size_t keyed = 0; ///< One for each score and schema object.
     std::vector<uint32_t> singleRanks;
+    /// The objects of other lists that the main list lacks, with their ranks.
+    std::set<std::tuple<uint32_t, QVWordKind, std::string_view>> others;
+    /// The word last looked up in the main list, and where its object's matches lie there.
+    const QVWord* seen = nullptr;
+    ptrdiff_t seenFrom = 0;
+    ptrdiff_t seenTo = 0;
 };
 
 } // namespace
@@ -301,17 +350,19 @@ LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t posi
     : answers(std::move(answers)), position(position) {
     uint32_t highest = 0;
     lowest = UINT32_MAX;
+    const RankedAnswer* main = nullptr;
     for (const RankedAnswer& answer : this->answers) {
         total += answer.ranks.size();
         lowest = std::min(lowest, answer.lowest);
         highest = std::max(highest, answer.highest);
+        if (answer.sharesRows && (main == nullptr || answer.ranks.size() > main->ranks.size())) main = &answer;
     }
     if (total == 0) return;
     while (((highest - lowest) >> shift) >= stretchCount) ++shift;
     counts.assign(((highest - lowest) >> shift) + 1, 0);
     nextStretch = counts.size();
 
-    RowCounter rowCounter;
+    RowCounter rowCounter(main);
     for (const RankedAnswer& answer : this->answers) {
         const std::vector<uint32_t>& keys = *answer.rowKeys;
         const std::vector<uint32_t>& matches = answer.answer->matches;
@@ -320,7 +371,21 @@ LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t posi
             ++counts[(rank - lowest) >> shift];
             if (rank <= rankOfZero) continue;
             ++scored;
-            rowCounter.add(rank, keys[matches[i]]);
+            const uint32_t key = keys[matches[i]];
+            if (key == 0) {
+                rowCounter.addSingle(rank);
+            } else if (&answer == main) {
+                rowCounter.addMain(rank, key, i);
+            }
+        }
+    }
+    for (const RankedAnswer& answer : this->answers) {
+        if (!answer.sharesRows || &answer == main) continue;
+        for (size_t i = 0; i < answer.ranks.size(); ++i) {
+            const uint32_t word = answer.answer->matches[i];
+            if (answer.ranks[i] > rankOfZero && (*answer.rowKeys)[word] != 0) {
+                rowCounter.addOther(answer.ranks[i], *(*answer.words)[word]);
+            }
         }
     }
     rows = scored == 0 ? total : rowCounter.rows();

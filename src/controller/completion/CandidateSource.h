@@ -55,6 +55,7 @@ struct RankedAnswer {
     CandidateSource::Answer answer;
     std::shared_ptr<const QVWordFilter::Words> words;
     std::shared_ptr<const std::vector<uint32_t>> rowKeys;
+    bool sharesRows = false; ///< As `CandidateSource::sharesRows`.
     /// For each match, its score with the sign bit turned over, so that the order of the list is that of these
     /// numbers, the highest first.
     std::vector<uint32_t> ranks;
@@ -62,9 +63,9 @@ struct RankedAnswer {
     uint32_t highest = 0;
 };
 
-/// The candidates of one context part from several lists, of which at most one has words that share rows. They come
-/// in the order of `candidateLess`, the lists' answers merged as by `mergeSortedRuns`, but are put in it only as far as
-/// the list is read, some scores at a time. The count of the host's rows is known at once all the same.
+/// The candidates of one context part from several lists, of which at most one has many words that share rows. They
+/// come in the order of `candidateLess`, the lists' answers merged as by `mergeSortedRuns`, but are put in it only as
+/// far as the list is read, some scores at a time. The count of the host's rows is known at once all the same.
 class LaterCandidates {
 public:
     LaterCandidates(std::vector<RankedAnswer> answers, int64_t position);

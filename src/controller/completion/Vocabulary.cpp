@@ -130,15 +130,21 @@ void Vocabulary::appendCandidates(const ContextPart& part, const Ranking& rankin
 bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list,
                                std::vector<std::vector<uint32_t>>& memory) {
     std::vector<std::pair<CandidateSource*, CandidateSource::Answer>> answers;
-    int sharing = 0;
+    size_t sharing = 0;
+    size_t mostSharing = 0;
     for (CandidateSource* source : enabledSources()) {
         CandidateSource::Answer answer = source->search(part);
         if (answer->matches.empty()) continue;
-        sharing += source->sharesRows() ? 1 : 0;
+        if (source->sharesRows()) {
+            sharing += answer->matches.size();
+            mostSharing = std::max(mostSharing, answer->matches.size());
+        }
         answers.emplace_back(source, std::move(answer));
     }
-    // The rows of two such lists fold by their words' names, which their keys do not tell.
-    if (sharing > 1) return false;
+    // Rows fold across lists by their words' names, which their keys do not tell: the words of all but the longest of
+    // those lists are looked up in it one by one.
+    constexpr size_t mostLookedUp = 4096;
+    if (sharing - mostSharing > mostLookedUp) return false;
 
     std::vector<RankedAnswer> ranked;
     for (const auto& [source, answer] : answers) {

@@ -43,7 +43,8 @@ public:
 private:
     std::vector<CandidateSource*> enabledSources();
     void appendCandidates(const ContextPart& part, const Ranking& ranking, QVCandidateList& out);
-    /// For one part: false, with nothing done to `list` but searches, where two lists have words that share rows.
+    /// For one part: false, with nothing done to `list` but searches, where lists besides the longest one have many
+    /// words that share rows.
     bool collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list,
                        std::vector<std::vector<uint32_t>>& memory);
 
