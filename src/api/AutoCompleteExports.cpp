@@ -89,6 +89,7 @@ void qv_autoCompleteClearTagPriorities(QVController* controller) {
 void qv_candidateListGet(const QVCandidateList* candidates, const QVCandidateEntryList* entries, size_t row,
                          QVCandidateRecord* out) {
     guarded(Export::candidateListGet, required(candidates, entries, out), [&] {
+        entries->reach(row);
         const QVCandidateListEntry& entry = QV::elementAt(*entries, row);
         const Candidate& candidate = QV::elementAt(*candidates, entry.first);
         const QVWord& word = *candidate.word;
@@ -105,7 +106,7 @@ void qv_candidateListGet(const QVCandidateList* candidates, const QVCandidateEnt
 
 int64_t qv_candidateListGroupStart(const QVCandidateEntryList* entries, int64_t row) {
     return guarded(Export::candidateListGroupStart, required(entries), -1,
-                   [&] { return row >= 0 && row < std::ssize(*entries) ? (*entries)[row].first : -1; });
+                   [&] { return row >= 0 && entries->reach(row) ? (*entries)[row].first : -1; });
 }
 
 void qv_candidateListMatchRange(const QVMatchRangeList* ranges, size_t index, int64_t* start, int64_t* length) {

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <numeric>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -387,6 +391,113 @@ TEST_P(AutoComplete, KeepsTheListsAndTheirOrderOfManyWords) {
         }
         EXPECT_EQ(list ? list->entryCount : 0, rows) << typed;
         EXPECT_EQ(hash, digest) << typed;
+    }
+}
+
+// Of one list of schema objects beside the built-in lists, as the library gave them before it put in order only the
+// rows that the host reads: the count of rows and a digest of every row's name, kind, grouping, first candidate and
+// matched ranges. The rows are read in no order, and the last row's word is accepted.
+TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
+    constexpr const char* parts[] = {"Order", "id", "_x", "line", "t", "date"};
+    std::mt19937 random(11);
+    const auto part = [&] { return std::string(parts[random() % std::size(parts)]); };
+    std::deque<std::pair<std::string, std::string>> namesAndSchemas;
+    std::vector<QVWordRecord> records;
+    for (int i = 0; i < 2000; ++i) {
+        std::string name = part();
+        if (random() % 2 != 0) name += "_" + part();
+        const auto& [storedName, schema] = namesAndSchemas.emplace_back(std::move(name), part());
+        // Mostly kinds that share rows, whose scores differ by the schema, so that rows fold across scores.
+        const int32_t kind = random() % 8 == 0 ? 10 + static_cast<int32_t>(random() % 14) : 13 + (i % 3);
+        records.push_back({.name = storedName.c_str(), .schema = schema.c_str(), .kind = kind});
+    }
+    registerWords(1, records);
+    qv_autoCompleteSetWordPriority(editor, "line", 7000);
+    qv_autoCompleteSetScopeTagPriority(editor, "", "t", 3000);
+    qv_autoCompleteSetScopeTagPriority(editor, "", "date", 1);
+    qv_autoCompleteSetKindScore(editor, 16, 0);
+
+    // What the rows show of themselves, read in a shuffled order and put together in the list's.
+    const auto described = [&] {
+        std::vector<std::string> texts(list ? list->entryCount : 0);
+        std::vector<size_t> order(texts.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::shuffle(order, random);
+        for (const size_t i : order) {
+            const QVCandidateRecord record = row(i);
+            texts[i] = std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-") +
+                       std::to_string(qv_candidateListGroupStart(list->entries, static_cast<int64_t>(i))) + ":";
+            for (int64_t range = 0; range < record.rangeCount; ++range) {
+                std::pair<int64_t, int64_t> run;
+                qv_candidateListMatchRange(record.ranges, range, &run.first, &run.second);
+                texts[i] += std::to_string(run.first) + "," + std::to_string(run.second) + ";";
+            }
+        }
+        return texts;
+    };
+    using Case = std::tuple<const char*, size_t, uint64_t>;
+    for (const auto& [typed, rows, digest] : {Case{"t.", 1206, 0x7801946bb3e1270f}, Case{"o", 424, 0xb96a3908f85a279c},
+                                              Case{"or", 229, 0xff8bfb9b4dbe081a}, Case{"id_t", 23, 0xbcd46b9a6f90b8e4},
+                                              Case{"_", 521, 0x23045541b1e81969}, Case{"zzz", 0, 0xcbf29ce484222325}}) {
+        start();
+        type(typed);
+        const std::vector<std::string> texts = described();
+        uint64_t hash = 0xcbf29ce484222325;
+        for (const char c : std::accumulate(texts.begin(), texts.end(), std::string())) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        }
+        EXPECT_EQ(texts.size(), rows) << typed;
+        EXPECT_EQ(hash, digest) << typed;
+        if (texts.empty()) continue;
+
+        const std::string last = row(texts.size() - 1).name;
+        selectedIndex = static_cast<int32_t>(qv_candidateListGroupStart(list->entries, std::ssize(texts) - 1));
+        EXPECT_EQ(press(VK_TAB), "631") << typed;
+        EXPECT_THAT(editor.text(), HasSubstr(last)) << typed;
+        selectedIndex = -1;
+    }
+}
+
+// Rows of one schema object fold across scores where nothing stands between them in the list. Scores for "t.": 700800
+// for kind 13 in schema "hi", 300800 for kind 13 elsewhere; kind 21 scores as 13, kind 12 500800 outside "hi".
+TEST_P(AutoComplete, FoldsRowsAcrossScoresOnlyWhereTheyMeet) {
+    qv_autoCompleteSetWordPriority(editor, "hi", 40000);
+    qv_autoCompleteSetWordPriority(editor, "hi.", 40000); // The scope of a field.
+    // Each word as name, schema and kind, in list 1 and in list 2.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"n hi 13  n lo 13", "", "n13+"},
+        {"n hi 13  x lo 12  n lo 13", "", "n13-x12-n13-"},
+        {"n hi 13  x lo 21  n lo 13", "", "n13+x21-"},
+        {"n hi 13  x hi 21  n lo 13", "", "n13-x21-n13-"},
+        {"m hi 13  n hi 13  n lo 13  o lo 13", "", "m13-n13+o13-"},
+        {"n hi 13  o hi 13  m lo 13  n lo 13", "", "n13-o13-m13-n13-"},
+        {"n hi 13  n hi 14  n lo 14  n lo 13", "", "n14-n13-n14-n13-"},
+        // Rows of one object in two lists.
+        {"n hi 13", "n lo 13", "n13+"},
+        {"m hi 13  n lo 13  o lo 13", "n hi 13", "m13-n13+o13-"},
+        {"n hi 13  o lo 13", "n lo 13", "n13+o13-"},
+        {"n hi 13  o lo 13", "n hi 13  p lo 13", "n13+o13-p13-"},
+        {"n hi 13  o lo 13", "x lo 12  n lo 13", "n13-x12-n13-o13-"},
+    };
+    const auto records = [](std::istringstream fields, std::deque<std::string>& texts) {
+        std::vector<QVWordRecord> words;
+        for (int32_t kind = 0; fields >> texts.emplace_back() >> texts.emplace_back() >> kind;) {
+            words.push_back({.name = texts[texts.size() - 2].c_str(), .schema = texts.back().c_str(), .kind = kind});
+        }
+        return words;
+    };
+    for (const auto& [first, second, expected] : cases) {
+        std::deque<std::string> texts;
+        useWords(records(std::istringstream(first), texts));
+        registerWords(2, records(std::istringstream(second), texts));
+        start();
+        type("t.");
+        std::string rows;
+        for (size_t i = 0; list && i < list->entryCount; ++i) {
+            const QVCandidateRecord record = row(i);
+            rows += std::string(record.name) + std::to_string(record.kind) + (record.grouped ? "+" : "-");
+        }
+        EXPECT_EQ(rows, expected) << first << " / " << second;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Words.h"
 
+#include "core/Ascii.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -76,6 +78,47 @@ TEST(QVWordFilter, NarrowingGivesWhatAFreshSearchGives) {
         for (size_t length = 0; length <= pattern.size(); ++length) {
             QVWordFilter fresh(*list);
             ASSERT_EQ(marked(typedInto, pattern.substr(0, length)), marked(fresh, pattern.substr(0, length)));
+        }
+    }
+}
+
+// ASCII names are read 16 bytes at a time. The same matches and runs as byte by byte, also across the end of a block,
+// of a name and of all names, for the bytes that differ from a letter by its case bit alone, and for names with a byte
+// beyond ASCII, which may hide the ASCII byte after it.
+TEST(QVWordFilter, FindsInAsciiNamesWhatAByteByByteMatchFinds) {
+    std::mt19937 random(3);
+    const std::string bytes = "aAzZ@`[{_0b\xC3";
+    std::vector<std::string> names;
+    while (names.size() < 300) {
+        std::string name(random() % 40, ' ');
+        for (char& c : name) c = bytes[random() % bytes.size()];
+        names.push_back(name);
+    }
+    const auto list = makeList(names);
+    const QVWordFilter::Rating runsOf = [](size_t, size_t, std::span<const QV::Range> ranges) {
+        uint32_t hash = 2166136261;
+        for (const QV::Range& range : ranges) hash = (hash ^ range.start ^ (range.length << 8)) * 16777619;
+        return hash;
+    };
+
+    for (int round = 0; round < 100; ++round) {
+        std::string pattern(random() % 5, ' ');
+        for (char& c : pattern) c = QV::Ascii::toLower(bytes[random() % (bytes.size() - 1)]);
+        QVWordFilter filter(*list, nullptr, runsOf);
+        // Each beginning once, so that the longer ones narrow the shorter ones' answers.
+        for (size_t length = 0; length <= pattern.size(); ++length) {
+            const std::string typed = pattern.substr(0, length);
+            std::vector<uint32_t> matches;
+            std::vector<uint32_t> ratings;
+            std::vector<QV::Range> ranges;
+            for (uint32_t word = 0; word < names.size(); ++word) {
+                if (!QVWordFilter::match(filter.getWords()[word]->name, typed, ranges)) continue;
+                matches.push_back(word);
+                ratings.push_back(runsOf(0, 0, ranges));
+            }
+            const auto answer = filter.filter(typed);
+            ASSERT_EQ(answer->matches, matches) << typed;
+            ASSERT_EQ(answer->ratings, ratings) << typed;
         }
     }
 }

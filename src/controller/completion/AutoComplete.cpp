@@ -51,8 +51,8 @@ void QVController::AutoComplete::runAutoComplete() {
     }
     // The words on show live on until the host has heard what takes their place.
     const auto earlierLists = candidates.listsInUse;
-    vocabulary.collectCandidates(parts, ranking, candidates);
-    if (candidates.empty()) {
+    vocabulary.collectCandidates(parts, ranking, candidates, QV::AutoComplete::Vocabulary::Order::asRead);
+    if (candidates.count() == 0) {
         cancel();
     } else {
         show(parts);
@@ -104,6 +104,7 @@ void QVController::AutoComplete::cancel() {
         if (shown) return; // The host has opened another list meanwhile.
         candidates.clear();
         candidates.listsInUse.clear();
+        candidates.later.reset();
     }
     if (handler) handler->autoCompleteEnded();
 }

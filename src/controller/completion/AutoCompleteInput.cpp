@@ -76,7 +76,7 @@ bool QVController::AutoComplete::accept(bool takeFirst) {
     if (!handler) return false;
     int32_t index = handler->selectedIndex();
     if (takeFirst && index == -1) index = 0;
-    if (index < 0 || index >= std::ssize(candidates)) return false;
+    if (index < 0 || !candidates.reach(index)) return false;
 
     // A copy, because the host hears of the edit and may end the completion and free the word's list from there.
     const QVWord word = *candidates[index].word;

@@ -11,6 +11,8 @@ struct QVWord;
 
 namespace QV::AutoComplete {
 
+class LaterCandidates;
+
 /// One word that a completion offers. It owns neither the word nor the pattern.
 struct Candidate {
     const QVWord* word = nullptr;
@@ -41,4 +43,13 @@ struct QVCandidateList : std::vector<QV::AutoComplete::Candidate> {
 
     /// Keeps the candidates' words and patterns alive, even when the host replaces or removes their lists.
     std::vector<std::shared_ptr<const void>> listsInUse;
+    /// Where the vector holds only the first candidates: puts the others after them as they are read. The vector has
+    /// room for all of them, so that no candidate moves in memory once the host may hold it.
+    std::shared_ptr<QV::AutoComplete::LaterCandidates> later;
+
+    /// Of all candidates, also those that are not yet in the vector.
+    size_t count() const;
+    /// Whether there is a candidate at `index`. If so, the vector holds it from now on. The order is the same
+    /// however far the list has been read, so this changes no candidate that the list holds.
+    bool reach(size_t index) const;
 };

@@ -1,10 +1,14 @@
 #include "controller/completion/CandidateSource.h"
 
+#include "core/Ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -13,6 +17,11 @@
 namespace QV::AutoComplete {
 
 namespace {
+
+constexpr uint32_t signBit = 0x80000000U;
+constexpr uint32_t rankOfZero = signBit;
+/// The ranks of a list are counted in at most this many stretches.
+constexpr uint32_t stretchCount = 1U << 16;
 
 struct ScoredMatch {
     uint32_t word = 0;
@@ -105,30 +114,57 @@ CandidateSource::CandidateSource(const QVWordFilter::Words& words, std::shared_p
     // One key for each kind and name, counted from 1.
     std::map<QVWordKind, std::unordered_map<std::string_view, uint32_t>> rowKeys;
     uint32_t rowKeyCount = 0;
+    std::vector<uint32_t> keys;
     profileOfWord.reserve(filter.getWords().size());
-    rowKeyOfWord.reserve(filter.getWords().size());
+    keys.reserve(filter.getWords().size());
     for (const QVWord* word : filter.getWords()) {
         const auto [profile, isNew] = known.try_emplace(word, profiles.size());
         if (isNew) profiles.push_back(word);
         profileOfWord.push_back(profile->second);
-        if (!sharesRows(*word)) {
-            rowKeyOfWord.push_back(0);
+        if (!QV::AutoComplete::sharesRows(*word)) {
+            keys.push_back(0);
             continue;
         }
         const auto [key, isNewKey] = rowKeys[word->kind].try_emplace(word->name, rowKeyCount + 1);
         if (isNewKey) ++rowKeyCount;
-        rowKeyOfWord.push_back(key->second);
+        keys.push_back(key->second);
     }
+    sharing = rowKeyCount > 0;
+    rowKeyOfWord = std::make_shared<const std::vector<uint32_t>>(std::move(keys));
+}
+
+CandidateSource::Answer CandidateSource::search(const ContextPart& part) {
+    constexpr size_t firstAnswerCount = 8;
+    const std::string_view first = std::string_view(part.text).substr(0, 1);
+    const auto kept = std::ranges::find_if(firstAnswers, [&](const Answer& answer) {
+        return answer->pattern.size() == first.size() &&
+               (first.empty() || answer->pattern[0] == Ascii::toLower(first[0]));
+    });
+    Answer earlier;
+    if (kept != firstAnswers.end()) {
+        std::rotate(kept, kept + 1, firstAnswers.end());
+        earlier = firstAnswers.back();
+    }
+    Answer answer = filter.filter(part.text, earlier);
+    if (part.text.size() <= 1 && answer != earlier) {
+        if (firstAnswers.size() == firstAnswerCount) firstAnswers.erase(firstAnswers.begin());
+        firstAnswers.push_back(answer);
+    }
+    return answer;
+}
+
+std::vector<uint32_t> CandidateSource::baseScores(const Ranking& ranking) const {
+    std::vector<uint32_t> scores;
+    scores.reserve(profiles.size());
+    for (const QVWord* word : profiles) scores.push_back(ranking.baseScore(*word));
+    return scores;
 }
 
 void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& part, const Ranking& ranking,
                                        QVCandidateList& out) const {
     if (answer->matches.empty()) return;
 
-    std::vector<uint32_t> baseScores;
-    baseScores.reserve(profiles.size());
-    for (const QVWord* word : profiles) baseScores.push_back(ranking.baseScore(*word));
-
+    const std::vector<uint32_t> bases = baseScores(ranking);
     // As `candidateScore`, with the part of the score that the filter found with each match. The memory is kept from
     // one keystroke to the next, since fresh memory for a long list would cost more than the work on it.
     thread_local std::vector<ScoredMatch> order;
@@ -138,7 +174,7 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
     order.reserve(answer->matches.size());
     for (size_t i = 0; i < answer->matches.size(); ++i) {
         const uint32_t word = answer->matches[i];
-        const uint32_t base = baseScores[profileOfWord[word]];
+        const uint32_t base = bases[profileOfWord[word]];
         order.push_back({word, base == 0 ? 0 : weight * base + answer->ratings[i]});
     }
     sortByScore(order, scratch);
@@ -147,10 +183,270 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
     for (const auto [word, score] : order) {
         out.push_back({.word = filter.getWords()[word],
                        .score = score,
-                       .rowKey = rowKeyOfWord[word],
+                       .rowKey = (*rowKeyOfWord)[word],
                        .position = part.position,
                        .pattern = &answer->pattern});
     }
 }
 
+RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking,
+                                   std::vector<uint32_t> memory) const {
+    RankedAnswer ranked{
+        .answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord, .sharesRows = sharing};
+    const std::vector<uint32_t> bases = baseScores(ranking);
+    const uint32_t weight = baseWeight(part.text.size());
+    ranked.ranks = std::move(memory);
+    ranked.ranks.clear();
+    ranked.ranks.resize(answer->matches.size());
+    for (size_t i = 0; i < answer->matches.size(); ++i) {
+        const uint32_t base = bases[profileOfWord[answer->matches[i]]];
+        const uint32_t rank = (base == 0 ? 0 : weight * base + answer->ratings[i]) ^ signBit;
+        ranked.ranks[i] = rank;
+        ranked.lowest = std::min(ranked.lowest, rank);
+        ranked.highest = std::max(ranked.highest, rank);
+    }
+    return ranked;
+}
+
+std::vector<std::vector<uint32_t>> LaterCandidates::takeRanks() {
+    std::vector<std::vector<uint32_t>> memory;
+    memory.reserve(answers.size());
+    for (RankedAnswer& answer : answers) memory.push_back(std::move(answer.ranks));
+    total = 0;
+    return memory;
+}
+
+namespace {
+
+// The host's rows join neighbours of one schema object (`shareOneRow`), and those come together in the order of one
+// score: grouped kinds each have a `kindOrder` of their own, above those of all other kinds, so that among the
+// candidates of one score the grouped ones come first, in the order of `wordLess`. So each score has a row for each
+// schema object, and one for each candidate that shares no row. A row goes on across scores only where the last
+// object of one score is the first of the next, and no other candidate scores in between.
+// In the main list one row key's words come together, so that keys tell the objects apart. The few grouped words of
+// other lists are looked up in it.
+class RowCounter {
+public:
+    explicit RowCounter(const RankedAnswer* main) : main(main) {}
+
+    void addSingle(uint32_t rank) {
+        if (single == 0 || singleRanks.back() != rank) singleRanks.push_back(rank);
+        ++single;
+    }
+
+    /// For each grouped candidate of the main list that takes part, in the order of the list, before all others.
+    void addMain(uint32_t rank, uint32_t key, size_t match) {
+        // Neighbours in a list are often alike, and this spares the search of the table.
+        Score& score = last != nullptr && last->rank == rank ? *last : find(rank);
+        last = &score;
+        if (score.rank == 0) {
+            score = {.rank = rank, .lastKey = key, .first = wordOf(match), .last = wordOf(match)};
+            ++keyed;
+            grow();
+        } else if (score.lastKey != key) {
+            score.lastKey = key;
+            score.last = wordOf(match);
+            ++keyed;
+        }
+    }
+
+    /// For each grouped candidate of another list that takes part.
+    void addOther(uint32_t rank, const QVWord& word) {
+        if (!inMain(rank, word) && others.emplace(rank, word.kind, word.name).second) ++keyed;
+        Score& score = find(rank);
+        if (score.rank == 0) {
+            score = {.rank = rank, .first = &word, .last = &word};
+            grow();
+            return;
+        }
+        if (wordLess(word, *score.first)) score.first = &word;
+        if (wordLess(*score.last, word)) score.last = &word;
+    }
+
+    size_t rows() {
+        std::vector<Score> scores;
+        scores.reserve(used);
+        std::ranges::copy_if(table, std::back_inserter(scores), [](const Score& score) { return score.rank != 0; });
+        std::ranges::sort(scores, {}, &Score::rank);
+        // Whether a candidate that shares no row stands between the grouped ones of `scores[i]` and those below them.
+        std::vector<bool> parted(scores.size());
+        if (scores.size() > 1) {
+            for (const uint32_t rank : singleRanks) {
+                const auto above = std::ranges::lower_bound(scores, rank, {}, &Score::rank);
+                if (above != scores.end()) parted[above - scores.begin()] = true;
+            }
+        }
+        size_t joined = 0;
+        for (size_t i = 1; i < scores.size(); ++i) {
+            if (!parted[i] && shareOneRow(*scores[i].last, *scores[i - 1].first)) ++joined;
+        }
+        return single + keyed - joined;
+    }
+
+private:
+    struct Score {
+        uint32_t rank = 0; ///< 0 for none: no candidate that takes part has that rank.
+        uint32_t lastKey = 0;
+        /// The first and the last grouped word in the order of the list.
+        const QVWord* first = nullptr;
+        const QVWord* last = nullptr;
+    };
+
+    const QVWord* wordOf(size_t match) const { return (*main->words)[main->answer->matches[match]]; }
+
+    /// Whether the main list has a candidate of this rank and schema object.
+    bool inMain(uint32_t rank, const QVWord& word) {
+        if (main == nullptr) return false;
+        // Its words of one object lie together in its order, and so do their matches.
+        if (seen != &word && (seen == nullptr || !shareOneRow(*seen, word))) {
+            const QVWordFilter::Words& words = *main->words;
+            const auto [from, to] = std::equal_range(words.begin(), words.end(), &word,
+                                                     [](const QVWord* a, const QVWord* b) { return wordLess(*a, *b); });
+            const std::vector<uint32_t>& matches = main->answer->matches;
+            seenFrom = std::ranges::lower_bound(matches, static_cast<uint32_t>(from - words.begin())) - matches.begin();
+            seenTo = std::ranges::lower_bound(matches, static_cast<uint32_t>(to - words.begin())) - matches.begin();
+        }
+        seen = &word;
+        return std::find(main->ranks.begin() + seenFrom, main->ranks.begin() + seenTo, rank) !=
+               main->ranks.begin() + seenTo;
+    }
+
+    Score& find(uint32_t rank) {
+        const size_t mask = table.size() - 1;
+        size_t slot = (rank * uint64_t{0x9E3779B97F4A7C15}) >> 40 & mask;
+        while (table[slot].rank != 0 && table[slot].rank != rank) slot = (slot + 1) & mask;
+        return table[slot];
+    }
+
+    /// After a score is added.
+    void grow() {
+        if (++used * 2 <= table.size()) return;
+        last = nullptr;
+        std::vector<Score> old(table.size() * 2);
+        old.swap(table);
+        for (const Score& kept : old) {
+            if (kept.rank != 0) find(kept.rank) = kept;
+        }
+    }
+
+    const RankedAnswer* main;
+    std::vector<Score> table = std::vector<Score>(64);
+    Score* last = nullptr;
+    size_t used = 0;
+    size_t single = 0;
+    size_t keyed = 0; ///< One for each score and schema object.
+    std::vector<uint32_t> singleRanks;
+    /// The objects of other lists that the main list lacks, with their ranks.
+    std::set<std::tuple<uint32_t, QVWordKind, std::string_view>> others;
+    /// The word last looked up in the main list, and where its object's matches lie there.
+    const QVWord* seen = nullptr;
+    ptrdiff_t seenFrom = 0;
+    ptrdiff_t seenTo = 0;
+};
+
+} // namespace
+
+LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t position)
+    : answers(std::move(answers)), position(position) {
+    uint32_t highest = 0;
+    lowest = UINT32_MAX;
+    const RankedAnswer* main = nullptr;
+    for (const RankedAnswer& answer : this->answers) {
+        total += answer.ranks.size();
+        lowest = std::min(lowest, answer.lowest);
+        highest = std::max(highest, answer.highest);
+        if (answer.sharesRows && (main == nullptr || answer.ranks.size() > main->ranks.size())) main = &answer;
+    }
+    if (total == 0) return;
+    while (((highest - lowest) >> shift) >= stretchCount) ++shift;
+    counts.assign(((highest - lowest) >> shift) + 1, 0);
+    nextStretch = counts.size();
+
+    RowCounter rowCounter(main);
+    for (const RankedAnswer& answer : this->answers) {
+        const std::vector<uint32_t>& keys = *answer.rowKeys;
+        const std::vector<uint32_t>& matches = answer.answer->matches;
+        for (size_t i = 0; i < answer.ranks.size(); ++i) {
+            const uint32_t rank = answer.ranks[i];
+            ++counts[(rank - lowest) >> shift];
+            if (rank <= rankOfZero) continue;
+            ++scored;
+            const uint32_t key = keys[matches[i]];
+            if (key == 0) {
+                rowCounter.addSingle(rank);
+            } else if (&answer == main) {
+                rowCounter.addMain(rank, key, i);
+            }
+        }
+    }
+    for (const RankedAnswer& answer : this->answers) {
+        if (!answer.sharesRows || &answer == main) continue;
+        for (size_t i = 0; i < answer.ranks.size(); ++i) {
+            const uint32_t word = answer.answer->matches[i];
+            if (answer.ranks[i] > rankOfZero && (*answer.rowKeys)[word] != 0) {
+                rowCounter.addOther(answer.ranks[i], *(*answer.words)[word]);
+            }
+        }
+    }
+    rows = scored == 0 ? total : rowCounter.rows();
+}
+
+void LaterCandidates::extend(QVCandidateList& list, size_t index) {
+    // Only the list that it has filled so far, with room for all: a copy of it would take candidates from the other.
+    if (list.size() != given || list.capacity() < total) return;
+    // At least twice what the list holds, so that reading all of it takes a few passes over the ranks.
+    constexpr size_t fewest = 256;
+    const size_t wanted = std::min(total, std::max({index + 1, 2 * list.size(), fewest}));
+    size_t reached = list.size();
+    size_t from = nextStretch;
+    while (from > 0 && reached < wanted) reached += counts[--from];
+    const uint64_t low = lowest + (uint64_t{from} << shift);
+    const uint64_t high = lowest + (uint64_t{nextStretch} << shift);
+    nextStretch = from;
+
+    std::vector<ptrdiff_t> bounds{std::ssize(list)};
+    std::vector<ScoredMatch> chunk;
+    std::vector<ScoredMatch> scratch;
+    for (const RankedAnswer& answer : answers) {
+        chunk.clear();
+        for (uint32_t i = 0; i < answer.ranks.size(); ++i) {
+            const uint32_t rank = answer.ranks[i];
+            if (rank >= low && rank < high) chunk.push_back({i, rank ^ signBit});
+        }
+        sortByScore(chunk, scratch);
+        for (const auto [match, score] : chunk) {
+            const uint32_t word = answer.answer->matches[match];
+            list.push_back({.word = (*answer.words)[word],
+                            .score = score,
+                            .rowKey = (*answer.rowKeys)[word],
+                            .position = position,
+                            .pattern = &answer.answer->pattern});
+        }
+        bounds.push_back(std::ssize(list));
+    }
+    mergeSortedRuns(list, bounds);
+    given = list.size();
+}
+
+void mergeSortedRuns(QVCandidateList& list, std::span<const ptrdiff_t> bounds) {
+    if (bounds.size() < 3) return;
+    const size_t middle = bounds.size() / 2;
+    mergeSortedRuns(list, bounds.first(middle + 1));
+    mergeSortedRuns(list, bounds.subspan(middle));
+    std::inplace_merge(list.begin() + bounds.front(), list.begin() + bounds[middle], list.begin() + bounds.back(),
+                       candidateLess);
+}
+
 } // namespace QV::AutoComplete
+
+size_t QVCandidateList::count() const {
+    return later ? later->count() : size();
+}
+
+bool QVCandidateList::reach(size_t index) const {
+    if (index < size()) return true;
+    if (!later || index >= later->count()) return false;
+    // The list only grows, in an order fixed from the start: to its holder it is the same list.
+    later->extend(const_cast<QVCandidateList&>(*this), index);
+    return index < size();
+}

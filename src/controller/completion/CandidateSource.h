@@ -5,11 +5,16 @@
 #include "controller/completion/QVWordFilter.h"
 #include "controller/completion/Ranking.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace QV::AutoComplete {
+
+class LaterCandidates;
+struct RankedAnswer;
 
 /// One word list, prepared so that a keystroke need not visit its words: they are put in the order of `wordLess` once,
 /// and those that must have the same base score share its computation.
@@ -21,16 +26,78 @@ public:
 
     using Answer = std::shared_ptr<const QVWordFilter::CacheEntry>;
 
-    Answer search(const ContextPart& part) { return filter.filter(part.text); }
+    Answer search(const ContextPart& part);
     /// Appends the candidates of the answer to `part`, in the order of `candidateLess`.
     void appendCandidates(const Answer& answer, const ContextPart& part, const Ranking& ranking,
                           QVCandidateList& out) const;
+    /// The scores of the answer's candidates, without putting them in order. The ranks go in `memory`.
+    RankedAnswer rank(const Answer& answer, const ContextPart& part, const Ranking& ranking,
+                      std::vector<uint32_t> memory = {}) const;
+    /// Whether some words of the list may share a row of the host's list.
+    bool sharesRows() const { return sharing; }
 
 private:
+    std::vector<uint32_t> baseScores(const Ranking& ranking) const;
+
     QVWordFilter filter;
     std::vector<const QVWord*> profiles; ///< One word for each combination of kind, scope and tags.
     std::vector<uint32_t> profileOfWord;
-    std::vector<uint32_t> rowKeyOfWord;
+    std::shared_ptr<const std::vector<uint32_t>> rowKeyOfWord;
+    bool sharing = false;
+    /// The answers to a single byte and to nothing, which every typed word begins with, the one used last at the end.
+    /// They outlast those that the filter keeps, so that a long list need not be searched whole again and again.
+    std::vector<Answer> firstAnswers;
 };
+
+/// The answer of one list to one context part, with a score for each match. It holds what its candidates need after
+/// the list is gone.
+struct RankedAnswer {
+    CandidateSource::Answer answer;
+    std::shared_ptr<const QVWordFilter::Words> words;
+    std::shared_ptr<const std::vector<uint32_t>> rowKeys;
+    bool sharesRows = false; ///< As `CandidateSource::sharesRows`.
+    /// For each match, its score with the sign bit turned over, so that the order of the list is that of these
+    /// numbers, the highest first.
+    std::vector<uint32_t> ranks;
+    uint32_t lowest = UINT32_MAX;
+    uint32_t highest = 0;
+};
+
+/// The candidates of one context part from several lists, of which at most one has many words that share rows. They
+/// come in the order of `candidateLess`, the lists' answers merged as by `mergeSortedRuns`, but are put in it only as
+/// far as the list is read, some scores at a time. The count of the host's rows is known at once all the same.
+class LaterCandidates {
+public:
+    LaterCandidates(std::vector<RankedAnswer> answers, int64_t position);
+
+    /// The memory of the ranks, for the next list. The candidates that the list does not hold yet are lost.
+    std::vector<std::vector<uint32_t>> takeRanks();
+
+    size_t count() const { return total; }
+    /// Those that score above 0 come first. When there are any, the host's list shows only them.
+    size_t scoredCount() const { return scored; }
+    /// The rows of the host's list, as `QVCallbackHandler_Win` makes them from the whole list.
+    size_t rowCount() const { return rows; }
+
+    /// Appends to `list`, which holds the first candidates, the next ones, at least up to the one at `index`.
+    void extend(QVCandidateList& list, size_t index);
+
+private:
+    std::vector<RankedAnswer> answers;
+    int64_t position;
+    size_t total = 0;
+    size_t scored = 0;
+    size_t rows = 0;
+    /// How many ranks there are in each stretch of `1 << shift` ranks from `lowest` on.
+    std::vector<uint32_t> counts;
+    uint32_t lowest = 0;
+    uint32_t shift = 0;
+    size_t nextStretch = 0; ///< The stretches from this one on are in the list.
+    size_t given = 0;       ///< What the list holds.
+};
+
+/// Makes one sorted run of several that lie side by side in `list`; `bounds` holds the start of each and the end of
+/// the last. Candidates alike in the order keep the order of their runs.
+void mergeSortedRuns(QVCandidateList& list, std::span<const ptrdiff_t> bounds);
 
 } // namespace QV::AutoComplete

@@ -36,12 +36,17 @@ public:
     /// Without a `list` that owns them, the words must outlive the filter and its answers.
     explicit QVWordFilter(Words words, std::shared_ptr<const Words> list = nullptr, Rating rating = nullptr);
 
-    const Words& getWords() const { return words; }
+    const Words& getWords() const { return *words; }
+    /// The words in the filter's order, for whoever must read them after the filter is gone.
+    const std::shared_ptr<const Words>& sharedWords() const { return words; }
     std::string_view nameOf(uint32_t word) const {
         return {names.data() + nameStarts[word], nameStarts[word + 1] - nameStarts[word]};
     }
 
-    std::shared_ptr<const CacheEntry> filter(std::string_view pattern);
+    /// Where the filter keeps no answer closer to the pattern, it narrows `given`, an answer that it gave to a
+    /// beginning of the pattern.
+    std::shared_ptr<const CacheEntry> filter(std::string_view pattern,
+                                             const std::shared_ptr<const CacheEntry>& given = nullptr);
 
     /// Matches a lower-case pattern greedily. On success `ranges` holds the runs of matched bytes, or {0, 0} for the
     /// empty pattern. Neither an empty text nor a cut UTF-8 sequence matches anything.
@@ -53,7 +58,7 @@ private:
     void search(CacheEntry& entry, const CacheEntry* earlier) const;
 
     std::shared_ptr<const Words> list;
-    Words words;
+    std::shared_ptr<const Words> words;
     std::string names; ///< Side by side, because fetching each from its word would take most of a search's time.
     std::vector<size_t> nameStarts; ///< For each word, and then the end of the last.
     /// For each word, a bit for each byte of its name, shared by the bytes that match one another. A word can match
@@ -61,4 +66,7 @@ private:
     std::vector<uint64_t> byteSets;
     Rating rating;
     std::vector<std::shared_ptr<const CacheEntry>> cache; ///< The least recently used comes first.
+    /// The memory of the last answer that left the cache, for the next.
+    std::vector<uint32_t> spareMatches;
+    std::vector<uint32_t> spareRatings;
 };

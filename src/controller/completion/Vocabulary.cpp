@@ -4,6 +4,7 @@
 #include "core/FaultSafeDefer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
 #include <unordered_set>
 #include <utility>
@@ -29,16 +30,6 @@ template <class Key>
 bool isOn(const std::map<Key, bool>& switches, Key key) {
     const auto entry = switches.find(key);
     return entry == switches.end() || entry->second;
-}
-
-/// Makes one sorted run of several; `bounds` holds the start of each and the end of the last.
-void mergeRuns(QVCandidateList& list, std::span<const ptrdiff_t> bounds) {
-    if (bounds.size() < 3) return;
-    const size_t middle = bounds.size() / 2;
-    mergeRuns(list, bounds.first(middle + 1));
-    mergeRuns(list, bounds.subspan(middle));
-    std::inplace_merge(list.begin() + bounds.front(), list.begin() + bounds[middle], list.begin() + bounds.back(),
-                       candidateLess);
 }
 
 /// Takes out the candidates from `firstNew` on whose word stands before it already.
@@ -106,9 +97,15 @@ std::vector<CandidateSource*> Vocabulary::enabledSources() {
     return sources;
 }
 
-void Vocabulary::collectCandidates(std::span<const ContextPart> parts, const Ranking& ranking, QVCandidateList& list) {
+void Vocabulary::collectCandidates(std::span<const ContextPart> parts, const Ranking& ranking, QVCandidateList& list,
+                                   Order order) {
     list.clear();
     list.listsInUse.clear();
+    // Fresh memory for the ranks of a long list would cost more than the work on them.
+    std::vector<std::vector<uint32_t>> memory;
+    if (list.later && list.later.use_count() == 1) memory = list.later->takeRanks();
+    list.later.reset();
+    if (order == Order::asRead && parts.size() == 1 && collectAsRead(parts.front(), ranking, list, memory)) return;
     for (const ContextPart& part : parts) {
         const ptrdiff_t firstNew = std::ssize(list);
         appendCandidates(part, ranking, list);
@@ -127,7 +124,42 @@ void Vocabulary::appendCandidates(const ContextPart& part, const Ranking& rankin
 
     out.reserve(bounds.back());
     for (const auto& [source, answer] : answers) source->appendCandidates(answer, part, ranking, out);
-    mergeRuns(out, bounds);
+    mergeSortedRuns(out, bounds);
+}
+
+bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list,
+                               std::vector<std::vector<uint32_t>>& memory) {
+    std::vector<std::pair<CandidateSource*, CandidateSource::Answer>> answers;
+    size_t sharing = 0;
+    size_t mostSharing = 0;
+    for (CandidateSource* source : enabledSources()) {
+        CandidateSource::Answer answer = source->search(part);
+        if (answer->matches.empty()) continue;
+        if (source->sharesRows()) {
+            sharing += answer->matches.size();
+            mostSharing = std::max(mostSharing, answer->matches.size());
+        }
+        answers.emplace_back(source, std::move(answer));
+    }
+    // Rows fold across lists by their words' names, which their keys do not tell: the words of all but the longest of
+    // those lists are looked up in it one by one.
+    constexpr size_t mostLookedUp = 4096;
+    if (sharing - mostSharing > mostLookedUp) return false;
+
+    std::vector<RankedAnswer> ranked;
+    for (const auto& [source, answer] : answers) {
+        list.listsInUse.push_back(answer);
+        // The least memory that holds them.
+        std::vector<uint32_t> ranks;
+        const auto fits = [&](const std::vector<uint32_t>& kept) { return kept.capacity() >= answer->matches.size(); };
+        const auto best = std::ranges::min_element(
+            memory, {}, [&](const std::vector<uint32_t>& kept) { return fits(kept) ? kept.capacity() : SIZE_MAX; });
+        if (best != memory.end() && fits(*best)) ranks = std::move(*best);
+        ranked.push_back(source->rank(answer, part, ranking, std::move(ranks)));
+    }
+    list.later = std::make_shared<LaterCandidates>(std::move(ranked), part.position);
+    list.reserve(list.later->count());
+    return true;
 }
 
 } // namespace QV::AutoComplete

@@ -31,13 +31,22 @@ public:
     /// Concerns only the lists that are there now.
     void disableListsExcept(int32_t listId);
 
+    enum class Order {
+        whole,  ///< Every candidate is in the vector of the list.
+        asRead, ///< Where that can be, candidates are put in order only as the list is read (`QVCandidateList::reach`).
+    };
     /// The first part's candidates in the order of `candidateLess`, then those that the next part adds, and so on.
     /// They replace what `list` held, in its memory.
-    void collectCandidates(std::span<const ContextPart> parts, const Ranking& ranking, QVCandidateList& list);
+    void collectCandidates(std::span<const ContextPart> parts, const Ranking& ranking, QVCandidateList& list,
+                           Order order = Order::whole);
 
 private:
     std::vector<CandidateSource*> enabledSources();
     void appendCandidates(const ContextPart& part, const Ranking& ranking, QVCandidateList& out);
+    /// For one part: false, with nothing done to `list` but searches, where lists besides the longest one have many
+    /// words that share rows.
+    bool collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list,
+                       std::vector<std::vector<uint32_t>>& memory);
 
     QVKeywordManager& keywords;
     std::map<QVWordCategory, CandidateSource> builtinFilters;

@@ -1,15 +1,37 @@
 #include "controller/host/QVCallbackHandler_Win.h"
 
+#include "controller/completion/CandidateSource.h"
 #include "controller/host/InfoItemArray.h"
 #include "controller/words/QVWord.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
 bool hasPositiveScore(const QV::AutoComplete::Candidate& candidate) {
     return static_cast<int32_t>(candidate.score) > 0;
+}
+
+/// The row lists that exist, by address: a host hands back any address as a list.
+struct LiveEntryLists {
+    std::mutex mutex;
+    std::unordered_set<const QVCandidateEntryList*> lists;
+};
+
+LiveEntryLists& liveEntryLists() {
+    // Never destroyed: a host may destroy a bridge while the process ends.
+    static auto* const live = new LiveEntryLists;
+    return *live;
+}
+
+bool isLive(const QVCandidateEntryList* list) {
+    LiveEntryLists& live = liveEntryLists();
+    const std::scoped_lock lock(live.mutex);
+    return live.lists.contains(list);
 }
 
 } // namespace
@@ -35,24 +57,70 @@ void QVCallbackHandler_Win::autoCompleteEnded() {
 
 void QVCallbackHandler_Win::rebuildEntries(const QVCandidateList& candidates) {
     entries.clear();
-    entries.reserve(candidates.size());
-
-    // Candidates without a score are listed only when there is nothing else to offer, and then one by one.
-    const bool anyScored = std::ranges::any_of(candidates, hasPositiveScore);
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const bool mayBeFolded = anyScored && i > 0; // The first candidate always heads the list.
-        if (mayBeFolded && !hasPositiveScore(candidates[i])) continue;
-        if (mayBeFolded && QV::AutoComplete::shareOneRow(candidates[entries.back().first], candidates[i])) {
-            entries.back().grouped = true;
-        } else {
-            entries.push_back({.first = static_cast<int32_t>(i)});
-        }
+    entries.candidates = &candidates;
+    entries.next = 0;
+    if (candidates.later) {
+        const QV::AutoComplete::LaterCandidates& later = *candidates.later;
+        entries.later = candidates.later;
+        entries.anyScored = later.scoredCount() > 0;
+        entries.stop = entries.anyScored ? later.scoredCount() : later.count();
+        entries.rows = later.rowCount();
+        return;
     }
+    entries.later.reset();
+    entries.reserve(candidates.size());
+    // Candidates without a score are listed only when there is nothing else to offer, and then one by one.
+    entries.anyScored = std::ranges::any_of(candidates, hasPositiveScore);
+    entries.stop = candidates.size();
+    entries.walk(SIZE_MAX);
+    entries.rows = entries.size();
+}
+
+void QVCandidateEntryList::walk(size_t row) {
+    // The row is complete once the next has begun.
+    while (next < stop && (size() <= row || size() == row + 1)) {
+        if (!candidates->reach(next)) break;
+        const QV::AutoComplete::Candidate& candidate = (*candidates)[next];
+        const bool mayBeFolded = anyScored && next > 0; // The first candidate always heads the list.
+        if (mayBeFolded && !hasPositiveScore(candidate)) {
+            ++next;
+            continue;
+        }
+        if (mayBeFolded && QV::AutoComplete::shareOneRow((*candidates)[back().first], candidate)) {
+            back().grouped = true;
+        } else {
+            push_back({.first = static_cast<int32_t>(next)});
+        }
+        ++next;
+    }
+}
+
+QVCandidateEntryList::QVCandidateEntryList() {
+    LiveEntryLists& live = liveEntryLists();
+    const std::scoped_lock lock(live.mutex);
+    live.lists.insert(this);
+}
+
+QVCandidateEntryList::~QVCandidateEntryList() {
+    LiveEntryLists& live = liveEntryLists();
+    const std::scoped_lock lock(live.mutex);
+    live.lists.erase(this);
+}
+
+bool QVCandidateEntryList::reach(size_t row) const {
+    if (row >= rows) return false;
+    if (row + 1 < size() || next == stop || !isLive(this)) return row < size();
+    // Held while the rows are made, for a host that ends the completion from somewhere else meanwhile.
+    const std::shared_ptr<QV::AutoComplete::LaterCandidates> order = later.lock();
+    if (!order) return row < size();
+    // Only rows that nobody has read yet are added: to its holder the list is the same.
+    const_cast<QVCandidateEntryList&>(*this).walk(row);
+    return row < size();
 }
 
 void QVCallbackHandler_Win::showList(int32_t x, int32_t y, int32_t lineHeight, const QVCandidateList& candidates) {
     rebuildEntries(candidates);
-    QVShowListArgs args{x, y, lineHeight, entries.size(), &candidates, &entries};
+    QVShowListArgs args{x, y, lineHeight, entries.rows, &candidates, &entries};
     report(QV_EVENT_SHOW_LIST, &args);
 }
 

@@ -6,7 +6,9 @@
 #include "controller/host/IQVTextChangeListener.h"
 #include "qv/events.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,34 @@ struct QVCandidateListEntry {
     bool operator==(const QVCandidateListEntry&) const = default;
 };
 
-/// The rows of one list. The host holds it as an opaque handle.
-struct QVCandidateEntryList : std::vector<QVCandidateListEntry> {};
+/// The rows of one list. The host holds it as an opaque handle. Where its candidates are put in order as they are read,
+/// so are its rows.
+struct QVCandidateEntryList : std::vector<QVCandidateListEntry> {
+    QVCandidateEntryList();
+    QVCandidateEntryList(const QVCandidateEntryList&) = delete;
+    QVCandidateEntryList& operator=(const QVCandidateEntryList&) = delete;
+    ~QVCandidateEntryList();
+
+    size_t rows = 0; ///< Of all rows, also those that are not yet in the vector.
+
+    /// Whether there is a row at `row`. If so, the vector holds it, complete, from now on. Rows are made only in a
+    /// list of a bridge that exists: for any other address this only reads, so that a wrong handle does no more than
+    /// fault.
+    bool reach(size_t row) const;
+
+private:
+    friend class QVCallbackHandler_Win;
+
+    /// Makes rows until the one at `row` is complete, or the candidates end.
+    void walk(size_t row);
+
+    const QVCandidateList* candidates = nullptr;
+    /// Dies with the order of the candidates, which then has no more rows to give.
+    std::weak_ptr<QV::AutoComplete::LaterCandidates> later;
+    size_t next = 0; ///< The candidate that the rows have reached.
+    size_t stop = 0; ///< After the last candidate that may have a row.
+    bool anyScored = false;
+};
 
 /// Turns every report of a controller into one call of the host's event function, with a record of "qv/events.h".
 /// Controllers refer to it without owning it. Without an event function it answers as a host that ignores everything.
