@@ -111,7 +111,6 @@ void QVScintillaModule::setupIndicators() {
 
 void QVScintillaModule::resetDocument() {
     setCodePage(SC_CP_UTF8);
-    send(SCI_SETSAVEPOINT);
     // The control forgets an open undo group with this message, and would never group again after its end.
     if (send(SCI_GETUNDOCOLLECTION) == 0) send(SCI_SETUNDOCOLLECTION, true);
     setTabWidth(defaultTabWidth);
@@ -120,6 +119,9 @@ void QVScintillaModule::resetDocument() {
     // Variables and operators such as @name and $match are one word. The control keeps this set per document.
     const std::string wordCharacters = receiveText(SCI_GETWORDCHARS, 0) + "@$";
     send(SCI_SETWORDCHARS, 0, wordCharacters.c_str());
+    // Last, as the host hears of it: a fault in its handler must not leave the document without the rest, such as a
+    // loaded one that keeps no undo history.
+    send(SCI_SETSAVEPOINT);
 }
 
 void QVScintillaModule::setCodePage(int codePage) {

@@ -153,6 +153,141 @@ TEST_F(ErrorFrame, TakesEditsAgainAfterTheHostFaultsInsideAChange) {
     }
 }
 
+TEST_F(ErrorFrame, AnotherEditorOfTheDocumentHearsOfAChangeWhoseReportFaulted) {
+    HostedEditor other;
+    QVModuleState* state = qv_controllerSaveState(editor);
+    qv_controllerRestoreState(other, state);
+    qv_moduleStateDestroy(state);
+    std::vector<std::string> heard;
+    other.window.onNotify = [&, forwardOther = other.window.onNotify](SCNotification& notification) {
+        const std::pair<bool, const char*> names[]{
+            {isChangeOf(notification, SC_MOD_BEFOREINSERT), "before insert"},
+            {isChangeOf(notification, SC_MOD_INSERTTEXT), "insert"},
+            {isChangeOf(notification, SC_MOD_BEFOREDELETE), "before delete"},
+            {isChangeOf(notification, SC_MOD_DELETETEXT), "delete"},
+            {notification.nmhdr.code == SCN_SAVEPOINTLEFT, "left"},
+            {notification.nmhdr.code == SCN_SAVEPOINTREACHED, "reached"},
+            {notification.nmhdr.code == SCN_MODIFYATTEMPTRO, "attempt"},
+        };
+        for (const auto& [is, name] : names) {
+            if (is) heard.emplace_back(name);
+        }
+        forwardOther(notification);
+    };
+
+    const auto notifies = [](unsigned code) {
+        return [code](const SCNotification& notification) { return notification.nmhdr.code == code; };
+    };
+    const auto changes = [](int modificationType) {
+        return [modificationType](const SCNotification& notification) {
+            return isChangeOf(notification, modificationType);
+        };
+    };
+    const auto deleteLine = [&] { qv_controllerDeleteLine(editor, 0); };
+    const auto insertLines = [&] { qv_controllerInsertText(editor, 0, "\n\n"); };
+    using Heard = std::vector<std::string>;
+    const Heard deletion{"before delete", "left", "delete"};
+    const Heard insertion{"before insert", "left", "insert"};
+    const struct {
+        const char* name;
+        std::function<bool(const SCNotification&)> faultsAt;
+        std::function<void()> edit;
+        Heard heard;
+    } cases[]{
+        {"the deletion", changes(SC_MOD_DELETETEXT), deleteLine, deletion},
+        {"the insertion", changes(SC_MOD_INSERTTEXT), insertLines, insertion},
+        // The deletion is abandoned before it is made.
+        {"before the deletion", changes(SC_MOD_BEFOREDELETE), deleteLine, {"before delete"}},
+        {"the save point left by a deletion", notifies(SCN_SAVEPOINTLEFT), deleteLine, deletion},
+        {"the save point left by an insertion", notifies(SCN_SAVEPOINTLEFT), insertLines, insertion},
+        {"the save point reached by an undo",
+         notifies(SCN_SAVEPOINTREACHED),
+         [&] {
+             insertLines();
+             qv_controllerUndo(editor);
+         },
+         {"before insert", "left", "insert", "before delete", "delete", "reached"}},
+        {"an attempt to change it while it cannot be changed",
+         notifies(SCN_MODIFYATTEMPTRO),
+         [&] {
+             editor.window.send(SCI_SETREADONLY, true);
+             qv_controllerUndo(editor);
+             editor.window.send(SCI_SETREADONLY, false);
+         },
+         {"attempt"}},
+    };
+    for (const auto& [name, faultsAt, edit, expected] : cases) {
+        SCOPED_TRACE(name);
+        editor.setText("SELECT 1\nSELECT 2");
+        qv_controllerDocumentEnd(other);
+        editor.window.send(SCI_SETSAVEPOINT);
+        heard.clear();
+        faultInTheHandlerOnce(faultsAt);
+        edit();
+        editor.window.onNotify = forward;
+        ASSERT_THAT(std::exchange(host.reports, {}), ElementsAre(HasSubstr("SE).")));
+
+        EXPECT_EQ(heard, expected);
+        const sptr_t length = other.window.send(SCI_GETLENGTH);
+        EXPECT_LE(other.window.send(SCI_GETSELECTIONEND), length);
+        // A view that missed a change of lines would still count the lines that it had.
+        const sptr_t lines = other.window.send(SCI_GETLINECOUNT);
+        EXPECT_EQ(other.window.send(SCI_VISIBLEFROMDOCLINE, lines + 1), lines);
+
+        const std::string before = other.text();
+        qv_controllerInsertText(other, length, "x");
+        EXPECT_EQ(other.text(), before + "x");
+        qv_controllerUndo(other);
+        EXPECT_EQ(other.text(), before);
+        EXPECT_THAT(host.reports, IsEmpty());
+    }
+}
+
+TEST_F(ErrorFrame, FinishesAGroupWhoseUndoOrRedoFaulted) {
+    // One group of two steps: the deletion and the insertion.
+    qv_controllerReplaceRange(editor, 0, 6, "DELETE");
+    const auto faultAt = [&](int modificationType) {
+        faultInTheHandlerOnce([modificationType](const SCNotification& notification) {
+            return isChangeOf(notification, modificationType);
+        });
+    };
+    // In the report of the first step, and before the first step.
+    faultAt(SC_PERFORMED_UNDO | SC_MOD_DELETETEXT);
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "SELECT 1");
+    faultAt(SC_PERFORMED_REDO | SC_MOD_BEFOREDELETE);
+    qv_controllerRedo(editor);
+    EXPECT_EQ(editor.text(), "DELETE 1");
+    EXPECT_THAT(host.reports, ElementsAre(HasSubstr("SE)."), HasSubstr("SE).")));
+
+    editor.window.onNotify = forward;
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "SELECT 1");
+    EXPECT_FALSE(qv_controllerCanUndo(editor));
+}
+
+TEST_F(ErrorFrame, KeepsTheHistoryOfALoadedFileWhoseSavePointFaulted) {
+    editor.setText("loaded");
+    char error[8] = "";
+    QVFile* saver = qv_fileSaverCreate(editor, L"fault-at-load.sql");
+    ASSERT_TRUE(qv_fileSaverSave(editor, saver, error, sizeof error));
+    qv_fileSaverFinish(editor, saver);
+    editor.setText("replaced");
+    QVFile* loader = qv_fileLoaderCreate(editor, L"fault-at-load.sql", QV_NO_LIMIT);
+    ASSERT_TRUE(qv_fileLoaderLoad(editor, loader, error, sizeof error));
+    faultInTheHandlerOnce(
+        [](const SCNotification& notification) { return notification.nmhdr.code == SCN_SAVEPOINTREACHED; });
+    qv_fileLoaderFinish(editor, loader);
+    editor.window.onNotify = forward;
+    DeleteFileW(L"fault-at-load.sql");
+    ASSERT_THAT(std::exchange(host.reports, {}), ElementsAre(HasSubstr("SE).")));
+
+    qv_controllerInsertText(editor, 0, "x");
+    EXPECT_EQ(editor.text(), "xloaded");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "loaded");
+}
+
 TEST_F(ErrorFrame, ForgetsAndHearsAgainAfterTheHostFaultsInsideAnUndo) {
     // While the host heard of the undo, the history was not to be emptied; afterwards it is.
     qv_controllerInsertText(editor, 0, "x");

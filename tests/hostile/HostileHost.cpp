@@ -190,11 +190,17 @@ void HostileHost::replaceHandle() {
         maybeReenter();
         // From inside `qv_controllerCreate` the host cannot know the new controller.
         reentriesLeft = 0;
-        editor.controller = call(qv_controllerCreate, editor.module);
+        // A fault in the host's handler abandons the making, which then gives null with a report: the host makes
+        // another, as the faults that its handler has left allow.
+        for (int tries = 1 + journal.notificationFaultsLeft; !editor.controller && tries > 0; --tries) {
+            editor.controller = call(qv_controllerCreate, editor.module);
+        }
     } else {
         call(qv_moduleDestroy, std::exchange(editor.module, nullptr));
         maybeReenter();
-        editor.module = call(qv_moduleCreate, editor.window.handle());
+        for (int tries = 1 + journal.notificationFaultsLeft; !editor.module && tries > 0; --tries) {
+            editor.module = call(qv_moduleCreate, editor.window.handle());
+        }
         call(qv_controllerSetModule, editor.controller, editor.module);
     }
 
@@ -215,6 +221,11 @@ void HostileHost::checkState(const Editor& editor) const {
             control.send(SCI_GETSELECTIONNEND, n) > control.send(SCI_GETLENGTH)) {
             journal.fail("a selection lies outside the text");
         }
+    }
+    // A view that missed a change of the lines still counts those that it had.
+    const sptr_t lines = control.send(SCI_GETLINECOUNT);
+    if (control.send(SCI_VISIBLEFROMDOCLINE, lines + 1) != control.send(SCI_VISIBLEFROMDOCLINE, lines)) {
+        journal.fail("a view counts lines that the text does not have");
     }
     // The control swallows its exceptions and leaves this. A bad regular expression is only a warning.
     const sptr_t status = control.send(SCI_GETSTATUS);
