@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -67,6 +68,86 @@ TEST_F(VocabularyTest, SortsTheMatchesOfAllListsTogether) {
         EXPECT_TRUE(std::ranges::is_permutation(found, expected)) << typed;
         EXPECT_TRUE(std::ranges::is_sorted(list, candidateLess)) << typed;
     }
+}
+
+/// The rows of the host's list, as its bridge makes them from a whole list.
+size_t rowsOf(const QVCandidateList& list) {
+    const auto scored = [](const Candidate& candidate) { return static_cast<int32_t>(candidate.score) > 0; };
+    const bool anyScored = std::ranges::any_of(list, scored);
+    size_t rows = 0;
+    size_t rowStart = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (anyScored && i > 0 && (!scored(list[i]) || shareOneRow(list[rowStart], list[i]))) continue;
+        ++rows;
+        rowStart = i;
+    }
+    return rows;
+}
+
+// A long list is ranked and counted in parts side by side, and the count of a key that comes again is kept while the
+// ranking stays. Its candidates as read, and its rows, are those of the whole list.
+TEST_F(VocabularyTest, PutsALongListInOrderAsReadAsItWouldWhole) {
+    std::mt19937 random(2);
+    const char* parts[] = {"order", "event", "id", "line", "status", "amount", "user", "date"};
+    const auto list = std::make_shared<QVWordList>();
+    while (list->size() < 150'000) {
+        const std::string name = std::string(parts[random() % 8]) + "_" + parts[random() % 8];
+        // Mostly the kinds whose words share rows.
+        list->append(
+            std::make_unique<QVWord>(makeWord(name, random() % 8 == 0 ? 10 + random() % 7 : 13 + random() % 3)));
+        list->back()->scopeHash = random() % 4;
+    }
+    vocabulary.loadWordLists(QVLanguage::MySQL);
+    vocabulary.addRegisteredList(1, list);
+    ranking.wordPriorities[1] = 50000;
+    ranking.kindScores[QVWordKind{16}] = 0;
+
+    for (const bool reranked : {false, true}) {
+        if (reranked) ranking.wordPriorities[2] = 90000;
+        for (const std::string typed : {"o", "or", "o", "", "e", "ev", "xq"}) {
+            QVCandidateList whole;
+            vocabulary.collectCandidates({{{typed}}}, ranking, whole);
+            QVCandidateList asRead;
+            vocabulary.collectCandidates({{{typed}}}, ranking, asRead, Vocabulary::Order::asRead);
+            ASSERT_TRUE(asRead.later) << typed;
+            ASSERT_EQ(asRead.count(), whole.size()) << typed;
+            EXPECT_EQ(asRead.later->rowCount(), rowsOf(whole)) << typed;
+            for (size_t i = 0; i < whole.size(); i += 1 + i / 3) asRead.reach(i);
+            asRead.reach(whole.size() - 1);
+            ASSERT_EQ(asRead.size(), whole.size()) << typed;
+            for (size_t i = 0; i < whole.size(); ++i) {
+                ASSERT_EQ(asRead[i].word, whole[i].word) << typed << " " << i;
+                ASSERT_EQ(asRead[i].score, whole[i].score) << typed << " " << i;
+                ASSERT_EQ(asRead[i].rowKey, whole[i].rowKey) << typed << " " << i;
+            }
+        }
+    }
+}
+
+// One schema object ends the candidates of a score and begins those of the next lower, so that its row goes on across
+// them, and the part of the list where the first score ends is not the one where it began.
+TEST_F(VocabularyTest, CountsARowThatGoesOnAcrossScoresAndParts) {
+    constexpr int names = 100;
+    constexpr int wordsPerName = 1500;
+    const auto list = std::make_shared<QVWordList>();
+    for (int name = 0; name < names; ++name) {
+        for (int word = 0; word < wordsPerName; ++word) {
+            list->append(std::make_unique<QVWord>(makeWord("n" + std::to_string(1000 + name), 13)));
+            // The first half of the names scores higher; the name between them has words of both.
+            const bool higher = name < names / 2 || (name == names / 2 && word % 2 == 0);
+            list->back()->scopeHash = higher ? 1 : 2;
+        }
+    }
+    vocabulary.addRegisteredList(1, list);
+    ranking.wordPriorities[1] = 50000;
+
+    QVCandidateList whole;
+    vocabulary.collectCandidates({{{""}}}, ranking, whole);
+    ASSERT_EQ(rowsOf(whole), static_cast<size_t>(names));
+    QVCandidateList asRead;
+    vocabulary.collectCandidates({{{""}}}, ranking, asRead, Vocabulary::Order::asRead);
+    ASSERT_TRUE(asRead.later);
+    EXPECT_EQ(asRead.later->rowCount(), static_cast<size_t>(names));
 }
 
 TEST_F(VocabularyTest, ListsAWordOnceForTheEarliestPart) {

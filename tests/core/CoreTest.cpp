@@ -1,12 +1,16 @@
 #include "core/Defer.h"
 #include "core/FaultSafeDefer.h"
 #include "core/HostCallbacks.h"
+#include "core/Parallel.h"
 #include "core/QVTools.h"
 #include "core/Utf8.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -23,6 +27,20 @@ TEST(Guards, AThrowingActionNeverEndsTheProcess) {
         },
         std::logic_error);
     EXPECT_EQ(QV::PendingRepair::innermost(), nullptr);
+}
+
+TEST(Parallel, RunsEachPartOnceAndRethrowsWhenAllHaveRun) {
+    std::vector<std::atomic<int>> runs(16);
+    QV::inParallel(runs.size(), [&](size_t part) { ++runs[part]; });
+    for (const std::atomic<int>& part : runs) EXPECT_EQ(part, 1);
+
+    std::atomic<int> others = 0;
+    const auto failOnce = [&](size_t part) {
+        if (part == 3) throw std::runtime_error("part");
+        ++others;
+    };
+    EXPECT_THROW(QV::inParallel(runs.size(), failOnce), std::runtime_error);
+    EXPECT_EQ(others, 15);
 }
 
 TEST(Tasks, RunAtOnceWithoutAPosterAndAreFreedEvenWhenTheyFail) {

@@ -1,13 +1,16 @@
 #include "controller/completion/CandidateSource.h"
 
 #include "core/Ascii.h"
+#include "core/Parallel.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <ranges>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -22,6 +25,8 @@ constexpr uint32_t signBit = 0x80000000U;
 constexpr uint32_t rankOfZero = signBit;
 /// The ranks of a list are counted in at most this many stretches.
 constexpr uint32_t stretchCount = 1U << 16;
+/// A long answer is ranked and counted in parts side by side, each of at least this many matches.
+constexpr size_t leastPerPart = 1U << 15;
 
 struct ScoredMatch {
     uint32_t word = 0;
@@ -189,31 +194,34 @@ void CandidateSource::appendCandidates(const Answer& answer, const ContextPart& 
     }
 }
 
-RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking,
-                                   std::vector<uint32_t> memory) const {
+RankedAnswer CandidateSource::rank(const Answer& answer, const ContextPart& part, const Ranking& ranking) const {
     RankedAnswer ranked{
         .answer = answer, .words = filter.sharedWords(), .rowKeys = rowKeyOfWord, .sharesRows = sharing};
     const std::vector<uint32_t> bases = baseScores(ranking);
     const uint32_t weight = baseWeight(part.text.size());
-    ranked.ranks = std::move(memory);
-    ranked.ranks.clear();
-    ranked.ranks.resize(answer->matches.size());
-    for (size_t i = 0; i < answer->matches.size(); ++i) {
-        const uint32_t base = bases[profileOfWord[answer->matches[i]]];
-        const uint32_t rank = (base == 0 ? 0 : weight * base + answer->ratings[i]) ^ signBit;
-        ranked.ranks[i] = rank;
-        ranked.lowest = std::min(ranked.lowest, rank);
-        ranked.highest = std::max(ranked.highest, rank);
+    const size_t count = answer->matches.size();
+    ranked.ranks.resize(count);
+    const size_t parts = partsFor(count, leastPerPart);
+    std::vector<std::pair<uint32_t, uint32_t>> bounds(parts, {UINT32_MAX, 0});
+    inParallel(parts, [&](size_t part) {
+        auto& [lowest, highest] = bounds[part];
+        for (size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+            const uint32_t base = bases[profileOfWord[answer->matches[i]]];
+            const uint32_t rank = (base == 0 ? 0 : weight * base + answer->ratings[i]) ^ signBit;
+            ranked.ranks[i] = rank;
+            lowest = std::min(lowest, rank);
+            highest = std::max(highest, rank);
+        }
+    });
+    for (const auto& [lowest, highest] : bounds) {
+        ranked.lowest = std::min(ranked.lowest, lowest);
+        ranked.highest = std::max(ranked.highest, highest);
     }
     return ranked;
 }
 
-std::vector<std::vector<uint32_t>> LaterCandidates::takeRanks() {
-    std::vector<std::vector<uint32_t>> memory;
-    memory.reserve(answers.size());
-    for (RankedAnswer& answer : answers) memory.push_back(std::move(answer.ranks));
-    total = 0;
-    return memory;
+bool CandidateTally::isOf(std::span<const CandidateSource::Answer> given) const {
+    return std::ranges::equal(answers, given, {}, [](const RankedAnswer& answer) { return answer.answer; });
 }
 
 namespace {
@@ -240,7 +248,7 @@ public:
         Score& score = last != nullptr && last->rank == rank ? *last : find(rank);
         last = &score;
         if (score.rank == 0) {
-            score = {.rank = rank, .lastKey = key, .first = wordOf(match), .last = wordOf(match)};
+            score = {.rank = rank, .firstKey = key, .lastKey = key, .first = wordOf(match), .last = wordOf(match)};
             ++keyed;
             grow();
         } else if (score.lastKey != key) {
@@ -248,6 +256,28 @@ public:
             score.last = wordOf(match);
             ++keyed;
         }
+    }
+
+    /// Takes in what a counter of the main list's candidates after those of this one found.
+    void addLater(const RowCounter& later) {
+        size_t joined = 0;
+        for (const Score& theirs : later.table) {
+            if (theirs.rank == 0) continue;
+            Score& ours = find(theirs.rank);
+            if (ours.rank == 0) {
+                ours = theirs;
+                grow();
+                continue;
+            }
+            // The object that ends our candidates of this score may go on in theirs.
+            if (ours.lastKey == theirs.firstKey) ++joined;
+            ours.lastKey = theirs.lastKey;
+            ours.last = theirs.last;
+        }
+        keyed = keyed + later.keyed - joined;
+        single += later.single;
+        singleRanks.insert(singleRanks.end(), later.singleRanks.begin(), later.singleRanks.end());
+        last = nullptr;
     }
 
     /// For each grouped candidate of another list that takes part.
@@ -286,6 +316,7 @@ public:
 private:
     struct Score {
         uint32_t rank = 0; ///< 0 for none: no candidate that takes part has that rank.
+        uint32_t firstKey = 0;
         uint32_t lastKey = 0;
         /// The first and the last grouped word in the order of the list.
         const QVWord* first = nullptr;
@@ -302,7 +333,7 @@ private:
             const QVWordFilter::Words& words = *main->words;
             const auto [from, to] = std::equal_range(words.begin(), words.end(), &word,
                                                      [](const QVWord* a, const QVWord* b) { return wordLess(*a, *b); });
-            const std::vector<uint32_t>& matches = main->answer->matches;
+            const auto& matches = main->answer->matches;
             seenFrom = std::ranges::lower_bound(matches, static_cast<uint32_t>(from - words.begin())) - matches.begin();
             seenTo = std::ranges::lower_bound(matches, static_cast<uint32_t>(to - words.begin())) - matches.begin();
         }
@@ -346,8 +377,7 @@ private:
 
 } // namespace
 
-LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t position)
-    : answers(std::move(answers)), position(position) {
+CandidateTally::CandidateTally(std::vector<RankedAnswer> answers) : answers(std::move(answers)) {
     uint32_t highest = 0;
     lowest = UINT32_MAX;
     const RankedAnswer* main = nullptr;
@@ -360,24 +390,49 @@ LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t posi
     if (total == 0) return;
     while (((highest - lowest) >> shift) >= stretchCount) ++shift;
     counts.assign(((highest - lowest) >> shift) + 1, 0);
-    nextStretch = counts.size();
 
-    RowCounter rowCounter(main);
-    for (const RankedAnswer& answer : this->answers) {
+    // The main list in parts side by side, the others with the first part.
+    struct Part {
+        std::vector<uint32_t> counts;
+        size_t scored = 0;
+        RowCounter rows;
+    };
+    const auto countIn = [&](const RankedAnswer& answer, size_t from, size_t to, Part& into) {
         const std::vector<uint32_t>& keys = *answer.rowKeys;
-        const std::vector<uint32_t>& matches = answer.answer->matches;
-        for (size_t i = 0; i < answer.ranks.size(); ++i) {
+        const auto& matches = answer.answer->matches;
+        for (size_t i = from; i < to; ++i) {
             const uint32_t rank = answer.ranks[i];
-            ++counts[(rank - lowest) >> shift];
+            ++into.counts[(rank - lowest) >> shift];
             if (rank <= rankOfZero) continue;
-            ++scored;
+            ++into.scored;
             const uint32_t key = keys[matches[i]];
             if (key == 0) {
-                rowCounter.addSingle(rank);
+                into.rows.addSingle(rank);
             } else if (&answer == main) {
-                rowCounter.addMain(rank, key, i);
+                into.rows.addMain(rank, key, i);
             }
         }
+    };
+    const size_t mainCount = main == nullptr ? 0 : main->ranks.size();
+    // Each part counts in all stretches, so that more parts than threads would cost more than they save.
+    const size_t parts = std::min(partsFor(mainCount, leastPerPart), mostThreads);
+    std::vector<Part> tallies;
+    for (size_t part = 0; part < parts; ++part)
+        tallies.push_back({std::vector<uint32_t>(counts.size()), 0, RowCounter(main)});
+    inParallel(parts, [&](size_t part) {
+        if (main != nullptr) countIn(*main, mainCount * part / parts, mainCount * (part + 1) / parts, tallies[part]);
+        if (part != 0) return;
+        for (const RankedAnswer& answer : this->answers) {
+            if (&answer != main) countIn(answer, 0, answer.ranks.size(), tallies[part]);
+        }
+    });
+    counts = std::move(tallies.front().counts);
+    scored = tallies.front().scored;
+    RowCounter rowCounter = std::move(tallies.front().rows);
+    for (const Part& part : tallies | std::views::drop(1)) {
+        std::ranges::transform(counts, part.counts, counts.begin(), std::plus{});
+        scored += part.scored;
+        rowCounter.addLater(part.rows);
     }
     for (const RankedAnswer& answer : this->answers) {
         if (!answer.sharesRows || &answer == main) continue;
@@ -391,7 +446,14 @@ LaterCandidates::LaterCandidates(std::vector<RankedAnswer> answers, int64_t posi
     rows = scored == 0 ? total : rowCounter.rows();
 }
 
+LaterCandidates::LaterCandidates(std::shared_ptr<const CandidateTally> tally, int64_t position)
+    : tally(std::move(tally)), position(position), nextStretch(this->tally->counts.size()) {}
+
 void LaterCandidates::extend(QVCandidateList& list, size_t index) {
+    const size_t total = tally->total;
+    const std::vector<uint32_t>& counts = tally->counts;
+    const uint32_t lowest = tally->lowest;
+    const uint32_t shift = tally->shift;
     // Only the list that it has filled so far, with room for all: a copy of it would take candidates from the other.
     if (list.size() != given || list.capacity() < total) return;
     // At least twice what the list holds, so that reading all of it takes a few passes over the ranks.
@@ -407,7 +469,7 @@ void LaterCandidates::extend(QVCandidateList& list, size_t index) {
     std::vector<ptrdiff_t> bounds{std::ssize(list)};
     std::vector<ScoredMatch> chunk;
     std::vector<ScoredMatch> scratch;
-    for (const RankedAnswer& answer : answers) {
+    for (const RankedAnswer& answer : tally->answers) {
         chunk.clear();
         for (uint32_t i = 0; i < answer.ranks.size(); ++i) {
             const uint32_t rank = answer.ranks[i];

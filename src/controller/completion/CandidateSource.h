@@ -30,9 +30,8 @@ public:
     /// Appends the candidates of the answer to `part`, in the order of `candidateLess`.
     void appendCandidates(const Answer& answer, const ContextPart& part, const Ranking& ranking,
                           QVCandidateList& out) const;
-    /// The scores of the answer's candidates, without putting them in order. The ranks go in `memory`.
-    RankedAnswer rank(const Answer& answer, const ContextPart& part, const Ranking& ranking,
-                      std::vector<uint32_t> memory = {}) const;
+    /// The scores of the answer's candidates, without putting them in order.
+    RankedAnswer rank(const Answer& answer, const ContextPart& part, const Ranking& ranking) const;
     /// Whether some words of the list may share a row of the host's list.
     bool sharesRows() const { return sharing; }
 
@@ -58,20 +57,19 @@ struct RankedAnswer {
     bool sharesRows = false; ///< As `CandidateSource::sharesRows`.
     /// For each match, its score with the sign bit turned over, so that the order of the list is that of these
     /// numbers, the highest first.
-    std::vector<uint32_t> ranks;
+    ReusedVector<uint32_t> ranks;
     uint32_t lowest = UINT32_MAX;
     uint32_t highest = 0;
 };
 
-/// The candidates of one context part from several lists, of which at most one has many words that share rows. They
-/// come in the order of `candidateLess`, the lists' answers merged as by `mergeSortedRuns`, but are put in it only as
-/// far as the list is read, some scores at a time. The count of the host's rows is known at once all the same.
-class LaterCandidates {
+/// The scores of one context part's candidates from several lists, of which at most one has many words that share rows,
+/// and what they come to. It does not change once made, so that the lists of one part can share it.
+class CandidateTally {
 public:
-    LaterCandidates(std::vector<RankedAnswer> answers, int64_t position);
+    explicit CandidateTally(std::vector<RankedAnswer> answers);
 
-    /// The memory of the ranks, for the next list. The candidates that the list does not hold yet are lost.
-    std::vector<std::vector<uint32_t>> takeRanks();
+    /// Whether it is made of these answers, in this order.
+    bool isOf(std::span<const CandidateSource::Answer> answers) const;
 
     size_t count() const { return total; }
     /// Those that score above 0 come first. When there are any, the host's list shows only them.
@@ -79,12 +77,10 @@ public:
     /// The rows of the host's list, as `QVCallbackHandler_Win` makes them from the whole list.
     size_t rowCount() const { return rows; }
 
-    /// Appends to `list`, which holds the first candidates, the next ones, at least up to the one at `index`.
-    void extend(QVCandidateList& list, size_t index);
-
 private:
+    friend class LaterCandidates;
+
     std::vector<RankedAnswer> answers;
-    int64_t position;
     size_t total = 0;
     size_t scored = 0;
     size_t rows = 0;
@@ -92,6 +88,25 @@ private:
     std::vector<uint32_t> counts;
     uint32_t lowest = 0;
     uint32_t shift = 0;
+};
+
+/// The candidates of a tally. They come in the order of `candidateLess`, the lists' answers merged as by
+/// `mergeSortedRuns`, but are put in it only as far as the list is read, some scores at a time. The count of the host's
+/// rows is known at once all the same.
+class LaterCandidates {
+public:
+    LaterCandidates(std::shared_ptr<const CandidateTally> tally, int64_t position);
+
+    size_t count() const { return tally->count(); }
+    size_t scoredCount() const { return tally->scoredCount(); }
+    size_t rowCount() const { return tally->rowCount(); }
+
+    /// Appends to `list`, which holds the first candidates, the next ones, at least up to the one at `index`.
+    void extend(QVCandidateList& list, size_t index);
+
+private:
+    std::shared_ptr<const CandidateTally> tally;
+    int64_t position;
     size_t nextStretch = 0; ///< The stretches from this one on are in the list.
     size_t given = 0;       ///< What the list holds.
 };

@@ -1,11 +1,13 @@
 #include "controller/completion/QVWordFilter.h"
 
 #include "core/Ascii.h"
+#include "core/Parallel.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <emmintrin.h>
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -53,20 +55,30 @@ size_t findAsciiByte(const char* text, size_t at, size_t length, char wanted) {
     return std::string_view::npos;
 }
 
-/// As `QVWordFilter::match`, for a text and a pattern of ASCII bytes alone, with the text read as `findAsciiByte` reads
-/// it.
-bool matchAscii(const char* text, size_t length, std::string_view pattern, std::vector<QV::Range>& ranges) {
-    ranges.clear();
-    if (length == 0) return false;
-    if (pattern.empty()) ranges.emplace_back();
-
-    size_t matchedEnd = 0;
-    for (const char wanted : pattern) {
-        const size_t at = findAsciiByte(text, matchedEnd, length, wanted);
+/// Goes on with a greedy match of a text from `end`, where the match of the pattern's beginning ended, with the rest of
+/// the pattern. Tells `found` where each of its characters lies and how wide it is, and moves `end` on.
+template <class Found>
+bool matchOn(std::string_view text, std::string_view rest, size_t& end, Found&& found) {
+    while (!rest.empty()) {
+        const size_t width = sequenceWidth(rest.front());
+        if (width > rest.size()) return false;
+        const size_t at = findCharacter(text, end, rest.substr(0, width));
         if (at == std::string_view::npos) return false;
-        if (ranges.empty() || at != matchedEnd) ranges.emplace_back().start = static_cast<int64_t>(at);
-        ++ranges.back().length;
-        matchedEnd = at + 1;
+        found(at, width);
+        end = at + width;
+        rest.remove_prefix(width);
+    }
+    return true;
+}
+
+/// As `matchOn`, for a text and a pattern of ASCII bytes alone, with the text read as `findAsciiByte` reads it.
+template <class Found>
+bool matchOnAscii(const char* text, size_t length, std::string_view rest, size_t& end, Found&& found) {
+    for (const char wanted : rest) {
+        const size_t at = findAsciiByte(text, end, length, wanted);
+        if (at == std::string_view::npos) return false;
+        found(at, 1);
+        end = at + 1;
     }
     return true;
 }
@@ -105,19 +117,13 @@ bool QVWordFilter::match(std::string_view text, std::string_view pattern, std::v
     if (text.empty()) return false;
     if (pattern.empty()) ranges.emplace_back();
 
-    size_t matchedEnd = 0;
-    while (!pattern.empty()) {
-        const size_t width = sequenceWidth(pattern.front());
-        if (width > pattern.size()) return false;
-        const size_t at = findCharacter(text, matchedEnd, pattern.substr(0, width));
-        if (at == std::string_view::npos) return false;
-
-        if (ranges.empty() || at != matchedEnd) ranges.emplace_back().start = static_cast<int64_t>(at);
+    size_t end = 0;
+    return matchOn(text, pattern, end, [&](size_t at, size_t width) {
+        if (ranges.empty() || ranges.back().end() != static_cast<int64_t>(at)) {
+            ranges.emplace_back().start = static_cast<int64_t>(at);
+        }
         ranges.back().length += static_cast<int64_t>(width);
-        matchedEnd = at + width;
-        pattern.remove_prefix(width);
-    }
-    return true;
+    });
 }
 
 std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::filter(std::string_view pattern,
@@ -131,19 +137,8 @@ std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::filter(std::string
         earlier = given;
     }
 
-    if (cache.size() == cacheCapacity) {
-        // Memory that a long list has used already costs less than fresh memory. Nobody else holds the entry.
-        if (cache.front().use_count() == 1) {
-            auto& evicted = const_cast<CacheEntry&>(*cache.front());
-            spareMatches = std::move(evicted.matches);
-            spareRatings = std::move(evicted.ratings);
-        }
-        cache.erase(cache.begin());
-    }
-    const auto entry = std::make_shared<CacheEntry>(CacheEntry{.pattern = std::move(lower),
-                                                               .matches = std::exchange(spareMatches, {}),
-                                                               .ratings = std::exchange(spareRatings, {}),
-                                                               .list = list});
+    if (cache.size() == cacheCapacity) cache.erase(cache.begin());
+    const auto entry = std::make_shared<CacheEntry>(CacheEntry{.pattern = std::move(lower), .list = list});
     search(*entry, earlier.get());
     return cache.emplace_back(entry);
 }
@@ -160,32 +155,86 @@ std::shared_ptr<const QVWordFilter::CacheEntry> QVWordFilter::closestEntry(std::
     return cache.back();
 }
 
-void QVWordFilter::search(CacheEntry& entry, const CacheEntry* earlier) const {
+void QVWordFilter::search(CacheEntry& entry, const CacheEntry* earlier) {
     const size_t count = earlier ? earlier->matches.size() : words->size();
-    const uint64_t needed = byteSet(entry.pattern);
-    entry.matches.clear();
-    entry.ratings.clear();
-    entry.matches.reserve(count);
-    if (rating) entry.ratings.reserve(count);
-    const bool asciiPattern = (needed & beyondAsciiBit) == 0;
-    std::vector<QV::Range> ranges;
-    for (uint32_t i = 0; i < count; ++i) {
+    // A long list is read in parts side by side. Each part goes into memory that the filter keeps, and the answer is
+    // then made as large as it needs to be.
+    constexpr size_t leastPerPart = 1U << 15;
+    const size_t parts = QV::partsFor(count, leastPerPart);
+    partMemory.resize(std::max(partMemory.size(), parts));
+    QV::inParallel(parts, [&](size_t part) {
+        CacheEntry& into = partMemory[part];
+        into.matches.clear();
+        into.ratings.clear();
+        into.progress.clear();
+        searchPart(entry.pattern, earlier, count * part / parts, count * (part + 1) / parts, into);
+    });
+
+    std::vector<size_t> starts{0};
+    for (const CacheEntry& part : partMemory | std::views::take(parts))
+        starts.push_back(starts.back() + part.matches.size());
+    entry.matches.resize(starts.back());
+    entry.progress.resize(starts.back());
+    if (rating) entry.ratings.resize(starts.back());
+    QV::inParallel(parts, [&](size_t part) {
+        const CacheEntry& from = partMemory[part];
+        std::ranges::copy(from.matches, entry.matches.begin() + static_cast<ptrdiff_t>(starts[part]));
+        std::ranges::copy(from.ratings, entry.ratings.begin() + static_cast<ptrdiff_t>(starts[part]));
+        std::ranges::copy(from.progress, entry.progress.begin() + static_cast<ptrdiff_t>(starts[part]));
+    });
+}
+
+void QVWordFilter::searchPart(std::string_view pattern, const CacheEntry* earlier, size_t from, size_t to,
+                              CacheEntry& into) const {
+    // The words of an earlier answer hold its pattern: only the rest is looked for.
+    const std::string_view added = pattern.substr(earlier ? earlier->pattern.size() : 0);
+    const uint64_t needed = byteSet(added);
+    const bool asciiAdded = (needed & beyondAsciiBit) == 0;
+    into.matches.reserve(to - from);
+    into.progress.reserve(to - from);
+    if (rating) into.ratings.reserve(to - from);
+    for (size_t i = from; i < to; ++i) {
         // The words of an earlier answer lie apart, in places that the processor cannot foresee.
-        constexpr uint32_t ahead = 32;
-        if (earlier && i + ahead < count) {
+        constexpr size_t ahead = 32;
+        if (earlier && i + 2 * ahead < to) __builtin_prefetch(&nameStarts[earlier->matches[i + 2 * ahead]]);
+        if (earlier && i + ahead < to) {
             const uint32_t soon = earlier->matches[i + ahead];
-            __builtin_prefetch(&byteSets[soon]);
             __builtin_prefetch(names.data() + nameStarts[soon]);
         }
-        const uint32_t word = earlier ? earlier->matches[i] : i;
-        const uint64_t has = byteSets[word];
-        if ((has & needed) != needed) continue;
+        const uint32_t word = earlier ? earlier->matches[i] : static_cast<uint32_t>(i);
+        Progress progress = earlier ? earlier->progress[i] : Progress{};
+        if (!earlier) {
+            const uint64_t has = byteSets[word];
+            if ((has & needed) != needed) continue;
+            progress.beyondAscii = (has & beyondAsciiBit) != 0;
+        }
         const std::string_view name = nameOf(word);
-        const bool matched = asciiPattern && (has & beyondAsciiBit) == 0
-                                 ? matchAscii(name.data(), name.size(), entry.pattern, ranges)
-                                 : match(name, entry.pattern, ranges);
+        if (name.empty()) continue;
+
+        std::string_view rest = added;
+        bool ascii = asciiAdded && progress.beyondAscii == 0;
+        if (progress.end == unknownEnd) {
+            progress.end = 0;
+            progress.runs = {};
+            rest = pattern;
+            ascii = false;
+        }
+        size_t end = progress.end;
+        const auto found = [&](size_t at, size_t) {
+            if (progress.runs.count == 0 || at != end) {
+                progress.runs.add(static_cast<int64_t>(at), static_cast<int64_t>(end));
+            }
+        };
+        const bool matched =
+            ascii ? matchOnAscii(name.data(), name.size(), rest, end, found) : matchOn(name, rest, end, found);
         if (!matched) continue;
-        entry.matches.push_back(word);
-        if (rating) entry.ratings.push_back(rating(entry.pattern.size(), name.size(), ranges));
+        progress.end = static_cast<uint16_t>(std::min<size_t>(end, unknownEnd));
+        into.matches.push_back(word);
+        into.progress.push_back(progress);
+        if (!rating) continue;
+        QV::AutoComplete::MatchRuns runs = progress.runs;
+        // The empty pattern matches an empty run at the start.
+        if (pattern.empty()) runs.add(0, 0);
+        into.ratings.push_back(rating(pattern.size(), name.size(), runs));
     }
 }

@@ -1,33 +1,45 @@
 #pragma once
 
+#include "controller/completion/Ranking.h"
 #include "controller/words/QVWord.h"
 #include "core/Range.h"
+#include "core/ReusedMemory.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// Finds the words of one list whose name holds a pattern's characters in order, though not necessarily side by side.
 /// ASCII letters match in either case. Typing extends the pattern, so the filter keeps its last answers and narrows one
-/// of them instead of reading the whole list again.
+/// of them instead of reading the whole list again: each match goes on from where that of the shorter pattern ended.
 class QVWordFilter {
 public:
     using Words = std::vector<QVWord*>;
     /// What the owner of a filter makes of one match: a figure from the lengths of the pattern and the name and from
     /// the matched runs.
-    using Rating = uint32_t (*)(size_t patternLength, size_t nameLength, std::span<const QV::Range> ranges);
+    using Rating = uint32_t (*)(size_t patternLength, size_t nameLength, QV::AutoComplete::MatchRuns runs);
+
+    /// How far the match of one word went.
+    struct Progress {
+        /// The end of the last matched byte, or `unknownEnd` where that does not fit.
+        uint16_t end : 15 = 0;
+        /// The name has a byte beyond ASCII, so that the whole name's byte set need not be read again.
+        uint16_t beyondAscii : 1 = 0;
+        QV::AutoComplete::MatchRuns runs;
+    };
+    static constexpr uint16_t unknownEnd = (1U << 15) - 1;
 
     /// The answer to one pattern. Whoever holds it also keeps the filter's `list` alive. It holds no matched ranges:
     /// finding them again costs less than the fresh memory for them would.
     struct CacheEntry {
-        std::string pattern;           ///< In lower case.
-        std::vector<uint32_t> matches; ///< Indexes of words, ascending.
+        std::string pattern;                ///< In lower case.
+        QV::ReusedVector<uint32_t> matches; ///< Indexes of words, ascending.
         /// With a rating, that of each match, made while the match was found, so that nobody need match it again.
-        std::vector<uint32_t> ratings;
+        QV::ReusedVector<uint32_t> ratings;
+        QV::ReusedVector<Progress> progress; ///< Of each match.
         std::shared_ptr<const Words> list;
     };
 
@@ -55,7 +67,11 @@ public:
 private:
     /// The entry of the pattern itself, or else of its longest beginning that can be narrowed. It counts as used.
     std::shared_ptr<const CacheEntry> closestEntry(std::string_view pattern);
-    void search(CacheEntry& entry, const CacheEntry* earlier) const;
+    void search(CacheEntry& entry, const CacheEntry* earlier);
+    /// Appends to `into` what the matches of `earlier`, or the words, from `from` to `to` give. Reads only what does
+    /// not change, so that parts can be searched side by side.
+    void searchPart(std::string_view pattern, const CacheEntry* earlier, size_t from, size_t to,
+                    CacheEntry& into) const;
 
     std::shared_ptr<const Words> list;
     std::shared_ptr<const Words> words;
@@ -66,7 +82,5 @@ private:
     std::vector<uint64_t> byteSets;
     Rating rating;
     std::vector<std::shared_ptr<const CacheEntry>> cache; ///< The least recently used comes first.
-    /// The memory of the last answer that left the cache, for the next.
-    std::vector<uint32_t> spareMatches;
-    std::vector<uint32_t> spareRatings;
+    std::vector<CacheEntry> partMemory;                   ///< For the parts of a search.
 };

@@ -36,12 +36,12 @@ uint32_t priorityOf(const std::map<uint64_t, uint32_t>& priorities, uint64_t key
 }
 
 /// For a match that begins the name, without a gap or with one byte left out.
-uint32_t startBonus(std::span<const Range> runs) {
+uint32_t startBonus(MatchRuns runs) {
     constexpr uint32_t prefix = 200000;
     constexpr uint32_t nearPrefix = 100000;
-    if (runs.empty() || runs[0].start != 0) return 0;
-    if (runs.size() == 1) return prefix;
-    return runs.size() == 2 && runs[1].start == runs[0].end() + 1 ? nearPrefix : 0;
+    if (runs.count == 0 || runs.atStart == 0) return 0;
+    if (runs.count == 1) return prefix;
+    return runs.count == 2 && runs.nearStart != 0 ? nearPrefix : 0;
 }
 
 /// For the share of the name that a match without gaps covers.
@@ -49,22 +49,6 @@ uint32_t lengthBonus(size_t typedLength, size_t nameLength) {
     constexpr uint32_t wholeName = 2000000;
     constexpr uint64_t partOfName = 500000;
     return typedLength == nameLength ? wholeName : static_cast<uint32_t>(typedLength * partOfName / nameLength);
-}
-
-/// For few runs that lie close together.
-uint32_t gapScore(std::span<const Range> runs) {
-    constexpr int64_t best = 1000;
-    constexpr int64_t runCost = 200;
-    constexpr int64_t skippedByteCost = 50;
-    constexpr int64_t maxGapCost = 500;
-
-    int64_t score = best;
-    int64_t previousEnd = 0;
-    for (const Range& run : runs) {
-        score -= runCost + std::min(skippedByteCost * (run.start - previousEnd), maxGapCost);
-        previousEnd = run.end();
-    }
-    return static_cast<uint32_t>(std::max<int64_t>(score, 0));
 }
 
 // Each typed byte moves one part of the weight from the word to the match, but the word keeps its last.
@@ -92,8 +76,18 @@ uint32_t baseWeight(size_t typedLength) {
 }
 
 uint32_t matchScore(size_t typedLength, size_t nameLength, std::span<const Range> ranges) {
-    return matchWeight(typedLength) * startBonus(ranges) + gapScore(ranges) +
-           (ranges.size() == 1 ? lengthBonus(typedLength, nameLength) : 0);
+    MatchRuns runs;
+    int64_t previousEnd = 0;
+    for (const Range& run : ranges) {
+        runs.add(run.start, previousEnd);
+        previousEnd = run.end();
+    }
+    return matchScore(typedLength, nameLength, runs);
+}
+
+uint32_t matchScore(size_t typedLength, size_t nameLength, MatchRuns runs) {
+    return matchWeight(typedLength) * startBonus(runs) + runs.gapScore +
+           (runs.count == 1 ? lengthBonus(typedLength, nameLength) : 0);
 }
 
 uint32_t candidateScore(uint32_t base, size_t typedLength, size_t nameLength, std::span<const Range> ranges) {

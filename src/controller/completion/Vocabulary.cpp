@@ -47,6 +47,7 @@ Vocabulary::Vocabulary(QVKeywordManager& keywords) : keywords(keywords) {
 }
 
 void Vocabulary::loadWordLists(QVLanguage language) {
+    firstTallies.clear();
     builtinFilters.clear();
     const auto lock = lockLists(keywords);
     const auto add = [&](QVWordCategory category, const QVWordList& list) {
@@ -62,12 +63,15 @@ void Vocabulary::loadWordLists(QVLanguage language) {
 
 void Vocabulary::addRegisteredList(int32_t listId, std::shared_ptr<QVWordList> list) {
     CandidateSource source(*list, list);
+    // A tally holds the answers of the list that it replaces, and those hold the list.
+    firstTallies.clear();
     const auto lock = lockLists(keywords);
     keywords.registerList(listId, std::move(list));
     registeredFilters.insert_or_assign(listId, std::move(source));
 }
 
 void Vocabulary::removeRegisteredList(int32_t listId) {
+    firstTallies.clear();
     registeredFilters.erase(listId);
     const auto lock = lockLists(keywords);
     keywords.removeList(listId);
@@ -101,11 +105,8 @@ void Vocabulary::collectCandidates(std::span<const ContextPart> parts, const Ran
                                    Order order) {
     list.clear();
     list.listsInUse.clear();
-    // Fresh memory for the ranks of a long list would cost more than the work on them.
-    std::vector<std::vector<uint32_t>> memory;
-    if (list.later && list.later.use_count() == 1) memory = list.later->takeRanks();
     list.later.reset();
-    if (order == Order::asRead && parts.size() == 1 && collectAsRead(parts.front(), ranking, list, memory)) return;
+    if (order == Order::asRead && parts.size() == 1 && collectAsRead(parts.front(), ranking, list)) return;
     for (const ContextPart& part : parts) {
         const ptrdiff_t firstNew = std::ssize(list);
         appendCandidates(part, ranking, list);
@@ -127,8 +128,7 @@ void Vocabulary::appendCandidates(const ContextPart& part, const Ranking& rankin
     mergeSortedRuns(out, bounds);
 }
 
-bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list,
-                               std::vector<std::vector<uint32_t>>& memory) {
+bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list) {
     std::vector<std::pair<CandidateSource*, CandidateSource::Answer>> answers;
     size_t sharing = 0;
     size_t mostSharing = 0;
@@ -146,18 +146,30 @@ bool Vocabulary::collectAsRead(const ContextPart& part, const Ranking& ranking, 
     constexpr size_t mostLookedUp = 4096;
     if (sharing - mostSharing > mostLookedUp) return false;
 
-    std::vector<RankedAnswer> ranked;
+    std::vector<CandidateSource::Answer> found;
+    found.reserve(answers.size());
     for (const auto& [source, answer] : answers) {
         list.listsInUse.push_back(answer);
-        // The least memory that holds them.
-        std::vector<uint32_t> ranks;
-        const auto fits = [&](const std::vector<uint32_t>& kept) { return kept.capacity() >= answer->matches.size(); };
-        const auto best = std::ranges::min_element(
-            memory, {}, [&](const std::vector<uint32_t>& kept) { return fits(kept) ? kept.capacity() : SIZE_MAX; });
-        if (best != memory.end() && fits(*best)) ranks = std::move(*best);
-        ranked.push_back(source->rank(answer, part, ranking, std::move(ranks)));
+        found.push_back(answer);
     }
-    list.later = std::make_shared<LaterCandidates>(std::move(ranked), part.position);
+    std::shared_ptr<const CandidateTally> tally;
+    const auto kept = std::ranges::find_if(
+        firstTallies, [&](const auto& tally) { return tally.first == ranking && tally.second->isOf(found); });
+    if (kept != firstTallies.end()) {
+        std::rotate(kept, kept + 1, firstTallies.end());
+        tally = firstTallies.back().second;
+    } else {
+        std::vector<RankedAnswer> ranked;
+        ranked.reserve(answers.size());
+        for (const auto& [source, answer] : answers) ranked.push_back(source->rank(answer, part, ranking));
+        tally = std::make_shared<const CandidateTally>(std::move(ranked));
+        if (part.text.size() <= 1) {
+            constexpr size_t firstTallyCount = 8;
+            if (firstTallies.size() == firstTallyCount) firstTallies.erase(firstTallies.begin());
+            firstTallies.emplace_back(ranking, tally);
+        }
+    }
+    list.later = std::make_shared<LaterCandidates>(std::move(tally), part.position);
     list.reserve(list.later->count());
     return true;
 }

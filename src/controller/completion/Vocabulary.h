@@ -45,10 +45,12 @@ private:
     void appendCandidates(const ContextPart& part, const Ranking& ranking, QVCandidateList& out);
     /// For one part: false, with nothing done to `list` but searches, where lists besides the longest one have many
     /// words that share rows.
-    bool collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list,
-                       std::vector<std::vector<uint32_t>>& memory);
+    bool collectAsRead(const ContextPart& part, const Ranking& ranking, QVCandidateList& list);
 
     QVKeywordManager& keywords;
+    /// The tallies of the parts of a byte at most, which every typed word begins with, the one used last at the end.
+    /// Each is kept with the ranking that it was made under.
+    std::vector<std::pair<Ranking, std::shared_ptr<const CandidateTally>>> firstTallies;
     std::map<QVWordCategory, CandidateSource> builtinFilters;
     std::map<int32_t, CandidateSource> registeredFilters;
     // A list without an entry is on.
