@@ -17,8 +17,10 @@ namespace {
 /// Parts are taken one after the other by whichever thread is free, since a pool may not start all threads at once.
 constexpr size_t mostParts = 4 * mostThreads;
 
+/// Asked once: under Wine the question costs tens of microseconds, as much as a short list's whole search.
 size_t processors() {
-    return std::max<size_t>(std::thread::hardware_concurrency(), 1);
+    static const size_t count = std::max<size_t>(std::thread::hardware_concurrency(), 1);
+    return count;
 }
 
 /// What the parts of one call share.

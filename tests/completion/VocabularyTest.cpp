@@ -85,7 +85,7 @@ size_t rowsOf(const QVCandidateList& list) {
 }
 
 // A long list is ranked and counted in parts side by side, and the count of a key that comes again is kept while the
-// ranking stays. Its candidates as read, and its rows, are those of the whole list.
+// ranking stays. Its candidates as read, and its rows, are those of the whole list, with few matches as with many.
 TEST_F(VocabularyTest, PutsALongListInOrderAsReadAsItWouldWhole) {
     std::mt19937 random(2);
     const char* parts[] = {"order", "event", "id", "line", "status", "amount", "user", "date"};
@@ -104,7 +104,7 @@ TEST_F(VocabularyTest, PutsALongListInOrderAsReadAsItWouldWhole) {
 
     for (const bool reranked : {false, true}) {
         if (reranked) ranking.wordPriorities[2] = 90000;
-        for (const std::string typed : {"o", "or", "o", "", "e", "ev", "xq"}) {
+        for (const std::string typed : {"o", "or", "o", "", "e", "ev", "ordlin", "xq"}) {
             QVCandidateList whole;
             vocabulary.collectCandidates({{{typed}}}, ranking, whole);
             QVCandidateList asRead;

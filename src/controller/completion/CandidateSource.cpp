@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <iterator>
@@ -388,8 +389,10 @@ CandidateTally::CandidateTally(std::vector<RankedAnswer> answers) : answers(std:
         if (answer.sharesRows && (main == nullptr || answer.ranks.size() > main->ranks.size())) main = &answer;
     }
     if (total == 0) return;
-    while (((highest - lowest) >> shift) >= stretchCount) ++shift;
-    counts.assign(((highest - lowest) >> shift) + 1, 0);
+    // Not many more stretches than candidates: all of them are made and read again for every key.
+    const size_t stretchLimit = std::min<size_t>(std::bit_ceil(total), stretchCount);
+    while (((highest - lowest) >> shift) >= stretchLimit) ++shift;
+    const size_t stretches = ((highest - lowest) >> shift) + 1;
 
     // The main list in parts side by side, the others with the first part.
     struct Part {
@@ -418,7 +421,7 @@ CandidateTally::CandidateTally(std::vector<RankedAnswer> answers) : answers(std:
     const size_t parts = std::min(partsFor(mainCount, leastPerPart), mostThreads);
     std::vector<Part> tallies;
     for (size_t part = 0; part < parts; ++part)
-        tallies.push_back({std::vector<uint32_t>(counts.size()), 0, RowCounter(main)});
+        tallies.push_back({std::vector<uint32_t>(stretches), 0, RowCounter(main)});
     inParallel(parts, [&](size_t part) {
         if (main != nullptr) countIn(*main, mainCount * part / parts, mainCount * (part + 1) / parts, tallies[part]);
         if (part != 0) return;
