@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -61,29 +62,36 @@ void measureBuiltinLists() {
                   "ms");
 }
 
-/// Returns how long the words took to register, the shortest of `runs` times.
-double registerWords(HostedEditor& editor, int count, int runs = 1) {
-    return Bench::bestSeconds(
-        [&] {
-            std::mt19937 random(1);
-            const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
-            IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
-            for (int i = 0; i < count; ++i) {
-                const std::string name = part() + "_" + part() + "_" + part();
-                const std::string schema = part();
-                const QVWordRecord record{
-                    .name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
-                qv_keywordPreparatorAddWordRecord(&record, preparator);
-            }
-            qv_controllerRegisterWordList(editor, preparator, 1);
-        },
-        {}, runs);
+/// Registers `count` words, in place of the list that the editor had.
+void registerWords(HostedEditor& editor, int count) {
+    std::mt19937 random(1);
+    const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
+    IQVKeywordPreparator* preparator = qv_keywordPreparatorCreate();
+    for (int i = 0; i < count; ++i) {
+        const std::string name = part() + "_" + part() + "_" + part();
+        const std::string schema = part();
+        const QVWordRecord record{.name = name.c_str(), .schema = schema.c_str(), .kind = QV_WORD_FIELD + i % 3};
+        qv_keywordPreparatorAddWordRecord(&record, preparator);
+    }
+    qv_controllerRegisterWordList(editor, preparator, 1);
+}
+
+/// How long registering `count` words takes, from the first record to the list in use. The list before is let go of
+/// first, so that its end is not counted.
+double registrationSeconds(HostedEditor& editor, int count) {
+    qv_controllerRemoveWordList(editor, 1);
+    return Bench::seconds([&] { registerWords(editor, count); });
 }
 
 void measureRegistration() {
     HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
-    const double few = registerWords(editor, 100'000, 3);
-    const double many = registerWords(editor, 1'000'000, 3);
+    // In turns, so that a busy spell of the machine falls on both sizes alike.
+    double few = std::numeric_limits<double>::infinity();
+    double many = few;
+    for (int run = 0; run < 5; ++run) {
+        few = std::min(few, registrationSeconds(editor, 100'000));
+        many = std::min(many, registrationSeconds(editor, 1'000'000));
+    }
     Bench::atMost("registering 1,000,000 words against 100,000", many / few, 12, "x");
 }
 
