@@ -3,6 +3,8 @@
 #include "controller/words/PlaceholderCalculators.h"
 #include "controller/words/SchemaWords.h"
 
+#include <utility>
+
 namespace QV {
 namespace {
 
@@ -32,8 +34,8 @@ void addWordRecord(const QVWordRecord& record, IQVKeywordPreparator& preparator)
         label += arguments;
     }
     const uint64_t container = SchemaWords::scopeTag(text(record.catalog), text(record.schema));
-    preparator.addWord(kind, text(record.name), label, arguments, scopeOf(record, kind), "",
-                       SchemaWords::tagsOf(kind, container), placeholders);
+    preparator.addWord(kind, text(record.name), std::move(label), std::move(arguments), scopeOf(record, kind), "",
+                       SchemaWords::tagsOf(kind, container), std::move(placeholders));
 }
 
 } // namespace QV

@@ -79,10 +79,11 @@ TieKey tieKey(const QVWord& word, uint32_t index) {
     return key;
 }
 
-/// In the order of `wordLess`, equal words as they came. Comparing the words themselves would read two of them at each
-/// step, and those of a long list lie all over the memory, so that the sort of a million took thirty times as long as
-/// that of a hundred thousand. Each word is read once instead, and a long name again only where two begin alike.
-QVWordFilter::Words inTieOrder(const QVWordFilter::Words& words) {
+/// The indexes of the words in the order of `wordLess`, equal words as they came. Comparing the words themselves would
+/// read two of them at each step, and those of a long list lie all over the memory, so that the sort of a million took
+/// thirty times as long as that of a hundred thousand. Each word is read once instead, and a long name again only where
+/// two begin alike.
+std::vector<uint32_t> tieOrder(const QVWordFilter::Words& words) {
     std::vector<TieKey> keys;
     keys.reserve(words.size());
     for (uint32_t i = 0; i < words.size(); ++i) keys.push_back(tieKey(*words[i], i));
@@ -90,7 +91,10 @@ QVWordFilter::Words inTieOrder(const QVWordFilter::Words& words) {
     std::ranges::sort(keys, [&](const TieKey& a, const TieKey& b) {
         if (a.order != b.order) return a.order > b.order;
         if (a.underscored != b.underscored) return b.underscored;
-        if (a.head != b.head) return a.head < b.head;
+        // Word by word: comparing the arrays whole calls the library for each step of the sort.
+        for (size_t i = 0; i < a.head.size(); ++i) {
+            if (a.head[i] != b.head[i]) return a.head[i] < b.head[i];
+        }
         // Names that the heads hold whole differ at most in trailing zero bytes.
         const bool bothWhole = std::max(a.length, b.length) <= sizeof(a.head);
         if (bothWhole && a.length != b.length) return a.length < b.length;
@@ -100,10 +104,10 @@ QVWordFilter::Words inTieOrder(const QVWordFilter::Words& words) {
         return a.index < b.index;
     });
 
-    QVWordFilter::Words sorted;
-    sorted.reserve(words.size());
-    for (const TieKey& key : keys) sorted.push_back(words[key.index]);
-    return sorted;
+    std::vector<uint32_t> order;
+    order.reserve(words.size());
+    for (const TieKey& key : keys) order.push_back(key.index);
+    return order;
 }
 
 struct ProfileLess {
@@ -115,25 +119,39 @@ struct ProfileLess {
 } // namespace
 
 CandidateSource::CandidateSource(const QVWordFilter::Words& words, std::shared_ptr<const QVWordFilter::Words> owner)
-    : filter(inTieOrder(words), std::move(owner), matchScore) {
+    : CandidateSource(words, tieOrder(words), std::move(owner)) {}
+
+CandidateSource::CandidateSource(const QVWordFilter::Words& words, std::span<const uint32_t> order,
+                                 std::shared_ptr<const QVWordFilter::Words> owner)
+    : filter(words, order, std::move(owner), matchScore) {
+    // The words are read in the order of the list, in which they mostly lie in memory, and what they give is then put
+    // in the filter's.
     std::map<const QVWord*, uint32_t, ProfileLess> known;
     // One key for each kind and name, counted from 1.
     std::map<QVWordKind, std::unordered_map<std::string_view, uint32_t>> rowKeys;
     uint32_t rowKeyCount = 0;
-    std::vector<uint32_t> keys;
-    profileOfWord.reserve(filter.getWords().size());
-    keys.reserve(filter.getWords().size());
-    for (const QVWord* word : filter.getWords()) {
+    std::vector<uint32_t> listedProfiles;
+    std::vector<uint32_t> listedKeys;
+    listedProfiles.reserve(words.size());
+    listedKeys.reserve(words.size());
+    for (const QVWord* word : words) {
         const auto [profile, isNew] = known.try_emplace(word, profiles.size());
         if (isNew) profiles.push_back(word);
-        profileOfWord.push_back(profile->second);
+        listedProfiles.push_back(profile->second);
         if (!QV::AutoComplete::sharesRows(*word)) {
-            keys.push_back(0);
+            listedKeys.push_back(0);
             continue;
         }
         const auto [key, isNewKey] = rowKeys[word->kind].try_emplace(word->name, rowKeyCount + 1);
         if (isNewKey) ++rowKeyCount;
-        keys.push_back(key->second);
+        listedKeys.push_back(key->second);
+    }
+    std::vector<uint32_t> keys;
+    profileOfWord.reserve(order.size());
+    keys.reserve(order.size());
+    for (const uint32_t word : order) {
+        profileOfWord.push_back(listedProfiles[word]);
+        keys.push_back(listedKeys[word]);
     }
     sharing = rowKeyCount > 0;
     rowKeyOfWord = std::make_shared<const std::vector<uint32_t>>(std::move(keys));

@@ -36,6 +36,10 @@ public:
     bool sharesRows() const { return sharing; }
 
 private:
+    /// With the words in the order `words[order[0]]`, `words[order[1]]`, and so on.
+    CandidateSource(const QVWordFilter::Words& words, std::span<const uint32_t> order,
+                    std::shared_ptr<const QVWordFilter::Words> owner);
+
     std::vector<uint32_t> baseScores(const Ranking& ranking) const;
 
     QVWordFilter filter;

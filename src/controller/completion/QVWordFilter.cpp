@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <emmintrin.h>
+#include <numeric>
 #include <ranges>
 #include <utility>
 
@@ -98,16 +99,48 @@ uint64_t byteSet(std::string_view text) {
     return set;
 }
 
+std::vector<uint32_t> inListOrder(size_t count) {
+    std::vector<uint32_t> order(count);
+    std::iota(order.begin(), order.end(), 0U);
+    return order;
+}
+
 } // namespace
 
-QVWordFilter::QVWordFilter(Words words, std::shared_ptr<const Words> list, Rating rating)
-    : list(std::move(list)), words(std::make_shared<const Words>(std::move(words))), nameStarts{0}, rating(rating) {
-    byteSets.reserve(this->words->size());
-    for (const QVWord* word : *this->words) {
-        names += word->name;
-        nameStarts.push_back(names.size());
-        byteSets.push_back(byteSet(word->name));
+QVWordFilter::QVWordFilter(const Words& words, std::shared_ptr<const Words> list, Rating rating)
+    : QVWordFilter(words, inListOrder(words.size()), std::move(list), rating) {}
+
+QVWordFilter::QVWordFilter(const Words& listed, std::span<const uint32_t> order, std::shared_ptr<const Words> list,
+                           Rating rating)
+    : list(std::move(list)), nameStarts{0}, rating(rating) {
+    // The words are read in the list's order, in which they mostly lie in memory: in the filter's order nearly each
+    // would wait on memory.
+    std::string listedNames;
+    std::vector<size_t> listedStarts{0};
+    std::vector<uint64_t> listedSets;
+    size_t bytes = 0;
+    for (const QVWord* word : listed) bytes += word->name.size();
+    listedNames.reserve(bytes);
+    listedStarts.reserve(listed.size() + 1);
+    listedSets.reserve(listed.size());
+    for (const QVWord* word : listed) {
+        listedNames += word->name;
+        listedStarts.push_back(listedNames.size());
+        listedSets.push_back(byteSet(word->name));
     }
+
+    Words ordered;
+    ordered.reserve(order.size());
+    names.reserve(bytes + sizeof(__m128i));
+    nameStarts.reserve(order.size() + 1);
+    byteSets.reserve(order.size());
+    for (const uint32_t word : order) {
+        ordered.push_back(listed[word]);
+        names.append(listedNames, listedStarts[word], listedStarts[word + 1] - listedStarts[word]);
+        nameStarts.push_back(names.size());
+        byteSets.push_back(listedSets[word]);
+    }
+    words = std::make_shared<const Words>(std::move(ordered));
     // What `findAsciiByte` may read beyond the last name.
     names.append(sizeof(__m128i), '\0');
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,11 @@ public:
     static constexpr size_t cacheCapacity = 9;
 
     /// Without a `list` that owns them, the words must outlive the filter and its answers.
-    explicit QVWordFilter(Words words, std::shared_ptr<const Words> list = nullptr, Rating rating = nullptr);
+    explicit QVWordFilter(const Words& words, std::shared_ptr<const Words> list = nullptr, Rating rating = nullptr);
+    /// With the words in the order `listed[order[0]]`, `listed[order[1]]`, and so on. The words are read in the order
+    /// of `listed`, in which they mostly lie in memory.
+    QVWordFilter(const Words& listed, std::span<const uint32_t> order, std::shared_ptr<const Words> list,
+                 Rating rating);
 
     const Words& getWords() const { return *words; }
     /// The words in the filter's order, for whoever must read them after the filter is gone.

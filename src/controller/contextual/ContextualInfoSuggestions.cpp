@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace QV {
 namespace {
@@ -76,8 +77,8 @@ void addWord(IQVKeywordPreparator& preparator, const KR5AutoCompleteSuggestion::
         calculator.setOffset(std::ssize(item.name));
         calculator.calculate(argumentList.c_str(), placeholders);
     }
-    preparator.addWord(kind, item.name, displayText, item.arguments, scopeOf(item.path), "",
-                       SchemaWords::tagsOf(kind, containerTag(item.path)), placeholders);
+    preparator.addWord(kind, item.name, std::move(displayText), item.arguments, scopeOf(item.path), "",
+                       SchemaWords::tagsOf(kind, containerTag(item.path)), std::move(placeholders));
 }
 
 } // namespace

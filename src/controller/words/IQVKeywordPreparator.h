@@ -14,9 +14,10 @@ public:
     virtual ~IQVKeywordPreparator() = default;
 
     /// Appends a word with these fields and the hash of its scope. Equal words are not merged.
-    virtual void addWord(QVWordKind kind, const std::string& name, const std::string& displayText,
-                         const std::string& arguments, const std::string& scope, const std::string& description,
-                         const std::set<uint64_t>& tags, const std::vector<QV::Range>& placeholderRanges) = 0;
+    /// The fields are taken by value, so that a caller's temporaries move into the word.
+    virtual void addWord(QVWordKind kind, std::string name, std::string displayText, std::string arguments,
+                         std::string scope, std::string description, std::set<uint64_t> tags,
+                         std::vector<QV::Range> placeholderRanges) = 0;
 
     /// The list itself, not a copy: words added later appear in it, and it outlives the preparator.
     virtual std::shared_ptr<QVWordList> getWordList() const = 0;

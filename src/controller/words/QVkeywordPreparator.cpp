@@ -4,19 +4,18 @@
 
 #include <utility>
 
-void QVkeywordPreparator::addWord(QVWordKind kind, const std::string& name, const std::string& displayText,
-                                  const std::string& arguments, const std::string& scope,
-                                  const std::string& description, const std::set<uint64_t>& tags,
-                                  const std::vector<QV::Range>& placeholderRanges) {
+void QVkeywordPreparator::addWord(QVWordKind kind, std::string name, std::string displayText, std::string arguments,
+                                  std::string scope, std::string description, std::set<uint64_t> tags,
+                                  std::vector<QV::Range> placeholderRanges) {
     auto word = std::make_unique<QVWord>();
     word->kind = kind;
-    word->name = name;
-    word->displayText = displayText;
-    word->arguments = arguments;
-    word->scope = scope;
+    word->name = std::move(name);
+    word->displayText = std::move(displayText);
+    word->arguments = std::move(arguments);
     word->scopeHash = QV::fnv1a(scope);
-    word->description = description;
-    word->tags = tags;
-    word->placeholderRanges = placeholderRanges;
+    word->scope = std::move(scope);
+    word->description = std::move(description);
+    word->tags = std::move(tags);
+    word->placeholderRanges = std::move(placeholderRanges);
     words->append(std::move(word));
 }

@@ -4,9 +4,8 @@
 
 class QVkeywordPreparator final : public IQVKeywordPreparator {
 public:
-    void addWord(QVWordKind kind, const std::string& name, const std::string& displayText, const std::string& arguments,
-                 const std::string& scope, const std::string& description, const std::set<uint64_t>& tags,
-                 const std::vector<QV::Range>& placeholderRanges) override;
+    void addWord(QVWordKind kind, std::string name, std::string displayText, std::string arguments, std::string scope,
+                 std::string description, std::set<uint64_t> tags, std::vector<QV::Range> placeholderRanges) override;
 
     std::shared_ptr<QVWordList> getWordList() const override { return words; }
 
