@@ -86,7 +86,10 @@ TieKey tieKey(const QVWord& word, uint32_t index) {
 std::vector<uint32_t> tieOrder(const QVWordFilter::Words& words) {
     std::vector<TieKey> keys;
     keys.reserve(words.size());
-    for (uint32_t i = 0; i < words.size(); ++i) keys.push_back(tieKey(*words[i], i));
+    for (uint32_t i = 0; i < words.size(); ++i) {
+        prefetchListedWord(words, i);
+        keys.push_back(tieKey(*words[i], i));
+    }
 
     std::ranges::sort(keys, [&](const TieKey& a, const TieKey& b) {
         if (a.order != b.order) return a.order > b.order;
@@ -134,7 +137,9 @@ CandidateSource::CandidateSource(const QVWordFilter::Words& words, std::span<con
     std::vector<uint32_t> listedKeys;
     listedProfiles.reserve(words.size());
     listedKeys.reserve(words.size());
-    for (const QVWord* word : words) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        prefetchListedWord(words, i);
+        const QVWord* word = words[i];
         const auto [profile, isNew] = known.try_emplace(word, profiles.size());
         if (isNew) profiles.push_back(word);
         listedProfiles.push_back(profile->second);

@@ -118,12 +118,11 @@ QVWordFilter::QVWordFilter(const Words& listed, std::span<const uint32_t> order,
     std::string listedNames;
     std::vector<size_t> listedStarts{0};
     std::vector<uint64_t> listedSets;
-    size_t bytes = 0;
-    for (const QVWord* word : listed) bytes += word->name.size();
-    listedNames.reserve(bytes);
     listedStarts.reserve(listed.size() + 1);
     listedSets.reserve(listed.size());
-    for (const QVWord* word : listed) {
+    for (size_t i = 0; i < listed.size(); ++i) {
+        prefetchListedWord(listed, i);
+        const QVWord* word = listed[i];
         listedNames += word->name;
         listedStarts.push_back(listedNames.size());
         listedSets.push_back(byteSet(word->name));
@@ -131,10 +130,20 @@ QVWordFilter::QVWordFilter(const Words& listed, std::span<const uint32_t> order,
 
     Words ordered;
     ordered.reserve(order.size());
-    names.reserve(bytes + sizeof(__m128i));
+    names.reserve(listedNames.size() + sizeof(__m128i));
     nameStarts.reserve(order.size() + 1);
     byteSets.reserve(order.size());
-    for (const uint32_t word : order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+        // In the filter's order these reads go all over the arrays: each is asked for well before it is needed.
+        constexpr size_t ahead = 16;
+        if (i + 2 * ahead < order.size()) {
+            const uint32_t later = order[i + 2 * ahead];
+            __builtin_prefetch(&listedStarts[later]);
+            __builtin_prefetch(&listedSets[later]);
+            __builtin_prefetch(&listed[later]);
+        }
+        if (i + ahead < order.size()) __builtin_prefetch(listedNames.data() + listedStarts[order[i + ahead]]);
+        const uint32_t word = order[i];
         ordered.push_back(listed[word]);
         names.append(listedNames, listedStarts[word], listedStarts[word + 1] - listedStarts[word]);
         nameStarts.push_back(names.size());

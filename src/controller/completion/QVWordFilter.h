@@ -16,6 +16,14 @@
 /// Finds the words of one list whose name holds a pattern's characters in order, though not necessarily side by side.
 /// ASCII letters match in either case. Typing extends the pattern, so the filter keeps its last answers and narrows one
 /// of them instead of reading the whole list again: each match goes on from where that of the shorter pattern ended.
+/// Asks for the memory of the word `ahead` places after `i`, and for the name of the word half as far on, so that a
+/// pass through a long list in its own order does not wait on each word in turn.
+inline void prefetchListedWord(const std::vector<QVWord*>& words, size_t i) {
+    constexpr size_t ahead = 16;
+    if (i + ahead < words.size()) __builtin_prefetch(words[i + ahead]);
+    if (i + ahead / 2 < words.size()) __builtin_prefetch(words[i + ahead / 2]->name.data());
+}
+
 class QVWordFilter {
 public:
     using Words = std::vector<QVWord*>;
