@@ -102,18 +102,23 @@ double symbolQuestionSeconds(int occurrences) {
         const KR5ParseResult::Range range{text.size(), 2};
         groups.back().members.insert(
             &nodes.emplace_back(KR5ParseResult::ContextTreeNode{.markRange = range, .renameRange = range}));
-        text += "ab ";
+        text += "ab  ";
     }
     HostedEditor editor{QV_LANGUAGE_MYSQL, text};
     qv_contextualInfoUpdateParseResult(editor, &result);
-    constexpr int questions = 1000;
-    const double seconds = Bench::bestSeconds([&] {
-        for (int i = 0; i < questions; ++i) {
-            // Every third position lies between two names.
-            const int64_t position = std::ssize(text) * i / questions;
-            Bench::require(qv_contextualInfoHasSymbolAt(editor, position) == (position % 3 != 2), "the names found");
-        }
-    });
+    // Enough of them that a run takes milliseconds, not a fraction of one that any pause of the machine would swamp.
+    constexpr int questions = 100'000;
+    const double seconds = Bench::bestSeconds(
+        [&] {
+            for (int i = 0; i < questions; ++i) {
+                // Spread over the text, and at every kind of place by turns: a name's start, inside it, its end (which
+                // the caret touches) and between two names, where no name stands.
+                const int64_t position = (std::ssize(text) - 4) * i / questions + i % 4;
+                Bench::require(qv_contextualInfoHasSymbolAt(editor, position) == (position % 4 != 3),
+                               "the names found");
+            }
+        },
+        {}, 5);
     qv_contextualInfoUpdateParseResult(editor, nullptr);
     return seconds / questions;
 }

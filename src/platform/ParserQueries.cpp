@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <numeric>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace KR5ParseResult_helper {
 namespace {
@@ -47,6 +47,14 @@ GroupAndMember findGroupAndMember(const std::vector<KR5ParseResult::IdentificalI
 }
 
 OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalIDGroup*>& groups, bool includeUnnamed) {
+    struct Occurrence {
+        uint64_t start = 0;
+        uint64_t end = 0; ///< At most the largest position, where the length would reach beyond it.
+        uint64_t length = 0;
+        GroupAndMember found;
+    };
+    // In the order that `findGroupAndMember` visits them, none of them empty.
+    std::vector<Occurrence> occurrences;
     constexpr auto lastPosition = static_cast<uint64_t>(INT64_MAX);
     for (const KR5ParseResult::IdentificalIDGroup* group : groups) {
         if (group->name.empty() && !includeUnnamed) continue;
@@ -59,9 +67,12 @@ OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalID
         }
     }
 
+    // Their indexes take 32 bits, of which the largest number stands for none.
+    if (occurrences.size() >= none) throw std::length_error("too many occurrences to index");
     std::vector<uint32_t> byStart(occurrences.size());
     std::iota(byStart.begin(), byStart.end(), 0U);
-    byEnd = byStart;
+    // By end, then the shorter first, then in order: the first at each end is the one that a question there finds.
+    std::vector<uint32_t> byEnd = byStart;
     std::ranges::stable_sort(byStart, {}, [&](uint32_t i) { return occurrences[i].start; });
     std::ranges::stable_sort(byEnd, {},
                              [&](uint32_t i) { return std::pair(occurrences[i].end, occurrences[i].length); });
@@ -69,11 +80,14 @@ OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalID
     // Sweeps over the bounds with the occurrences that hold the positions there, the shortest and then the first
     // ahead.
     std::set<std::pair<uint64_t, uint32_t>> holding;
+    int64_t holder = -1;
     auto nextStart = byStart.begin();
     auto nextEnd = byEnd.begin();
     while (nextStart != byStart.end() || nextEnd != byEnd.end()) {
         uint64_t bound = nextEnd != byEnd.end() ? occurrences[*nextEnd].end : UINT64_MAX;
         if (nextStart != byStart.end()) bound = std::min(bound, occurrences[*nextStart].start);
+        const bool ends = nextEnd != byEnd.end() && occurrences[*nextEnd].end == bound;
+        const uint32_t ending = ends ? *nextEnd : none;
         for (; nextEnd != byEnd.end() && occurrences[*nextEnd].end == bound; ++nextEnd) {
             holding.erase({occurrences[*nextEnd].length, *nextEnd});
         }
@@ -81,19 +95,34 @@ OccurrenceIndex::OccurrenceIndex(const std::vector<KR5ParseResult::IdentificalID
             holding.insert({occurrences[*nextStart].length, *nextStart});
         }
         const int64_t best = holding.empty() ? int64_t{-1} : int64_t{holding.begin()->second};
-        if (segments.empty() || segments.back().second != best) segments.emplace_back(bound, best);
+        // What ends where nothing holds was the holder before, so that a segment begins there. The first bound is a
+        // start, which begins the first.
+        if (best == holder) continue;
+        holder = best;
+        segmentStarts.push_back(bound);
+        segments.push_back(best >= 0 ? Segment{static_cast<uint32_t>(best), true} : Segment{ending, false});
     }
+    found.reserve(occurrences.size());
+    for (const Occurrence& occurrence : occurrences) found.push_back(occurrence.found);
+    for (size_t i = 0; i < segmentStarts.size(); i += startsPerSample) sampledStarts.push_back(segmentStarts[i]);
 }
 
 GroupAndMember OccurrenceIndex::find(int64_t position, bool includeEnd) const {
     if (position < 0) return {};
     const auto at = static_cast<uint64_t>(position);
-    const auto segment = std::ranges::upper_bound(segments, at, {}, [](const auto& bound) { return bound.first; });
-    if (segment != segments.begin() && std::prev(segment)->second >= 0)
-        return occurrences[std::prev(segment)->second].found;
-    if (!includeEnd) return {};
-    const auto ending = std::ranges::lower_bound(byEnd, at, {}, [&](uint32_t i) { return occurrences[i].end; });
-    return ending != byEnd.end() && occurrences[*ending].end == at ? occurrences[*ending].found : GroupAndMember{};
+    // Every occurrence ends after the first start, so that nothing stands before it.
+    const auto sample = std::ranges::upper_bound(sampledStarts, at);
+    if (sample == sampledStarts.begin()) return {};
+    // The segment lies among the starts from the sample before on: those up to the position are counted, which reads
+    // them side by side rather than one after the other.
+    const size_t first = static_cast<size_t>(sample - sampledStarts.begin() - 1) * startsPerSample;
+    const size_t last = std::min(segmentStarts.size(), first + startsPerSample);
+    size_t index = first;
+    for (size_t i = first + 1; i < last; ++i) index += segmentStarts[i] <= at ? 1 : 0;
+    const Segment segment = segments[index];
+    if (segment.holds) return found[segment.occurrence];
+    const bool endsHere = includeEnd && segment.occurrence != none && segmentStarts[index] == at;
+    return endsHere ? found[segment.occurrence] : GroupAndMember{};
 }
 
 const KR5ParseResult::Issue* findIssue(const std::list<KR5ParseResult::Issue>& issues, int64_t position) {

@@ -27,17 +27,23 @@ public:
     GroupAndMember find(int64_t position, bool includeEnd) const;
 
 private:
-    struct Occurrence {
-        uint64_t start = 0;
-        uint64_t end = 0; ///< At most the largest position, where the length would reach beyond it.
-        uint64_t length = 0;
-        GroupAndMember found;
+    /// What stands in one segment: the occurrence that holds each of its positions, or where none does, the one that
+    /// ends at its start, if any. An end that no occurrence holds begins a segment.
+    struct Segment {
+        uint32_t occurrence = none; ///< In `found`.
+        bool holds = false;         ///< Whether the occurrence holds the positions, rather than ending at the start.
     };
+    static constexpr uint32_t none = UINT32_MAX;
+    static constexpr size_t startsPerSample = 32;
 
-    std::vector<Occurrence> occurrences; ///< In the order that `findGroupAndMember` visits them, none of them empty.
-    /// From each start on, up to the next, the same occurrence holds every position: its index, or -1 for none.
-    std::vector<std::pair<uint64_t, int64_t>> segments;
-    std::vector<uint32_t> byEnd; ///< The indexes, by end, then the shorter first, then in order.
+    std::vector<GroupAndMember> found; ///< Of each occurrence, none of them empty.
+
+    /// From each start on, up to the next, the same occurrence holds every position. The starts lie apart from what
+    /// stands there, so that a search reads as little memory as it can.
+    std::vector<uint64_t> segmentStarts;
+    std::vector<Segment> segments;
+    /// Every `startsPerSample`th start, few enough to stay in the cache, which tell where to look among the starts.
+    std::vector<uint64_t> sampledStarts;
 };
 
 /// The first error that holds the position, else the first other issue that does. An empty one holds its start.
