@@ -83,16 +83,40 @@ double registrationSeconds(HostedEditor& editor, int count) {
     return Bench::seconds([&] { registerWords(editor, count); });
 }
 
+/// How long a host that kept the same words itself, as a sorted list of their names, takes to make that list.
+double sortedListSeconds(int count) {
+    std::mt19937 random(1);
+    const auto part = [&] { return std::string(nameParts[random() % std::size(nameParts)]); };
+    std::vector<std::string> names;
+    return Bench::seconds([&] {
+        for (int i = 0; i < count; ++i) {
+            std::string name = part() + "_" + part() + "_" + part();
+            const std::string schema = part();
+            Bench::require(!schema.empty(), "a schema");
+            names.push_back(std::move(name));
+        }
+        std::ranges::sort(names);
+    });
+}
+
+/// Ten times the words take a little more than ten times as long to register: reads beyond the cache, fresh pages from
+/// the system and a sort grow faster than the list. How much faster depends on the machine and on what the process did
+/// before; a host's own sorted list of the names meets all of it, so the growth is measured against that list's.
 void measureRegistration() {
     HostedEditor editor{QV_LANGUAGE_SNOWFLAKE};
-    // In turns, so that a busy spell of the machine falls on both sizes alike.
+    // In turns, so that a busy spell of the machine falls on both sizes and both lists alike.
     double few = std::numeric_limits<double>::infinity();
     double many = few;
+    double sortedFew = few;
+    double sortedMany = few;
     for (int run = 0; run < 5; ++run) {
         few = std::min(few, registrationSeconds(editor, 100'000));
+        sortedFew = std::min(sortedFew, sortedListSeconds(100'000));
         many = std::min(many, registrationSeconds(editor, 1'000'000));
+        sortedMany = std::min(sortedMany, sortedListSeconds(1'000'000));
     }
-    Bench::atMost("registering 1,000,000 words against 100,000", many / few, 12, "x");
+    Bench::atMost("registering 1,000,000 words against 100,000, against a sorted list",
+                  (many / few) / (sortedMany / sortedFew), 1, "x");
 }
 
 void measureRegisteredWords(int count, double target) {
