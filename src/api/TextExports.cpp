@@ -4,6 +4,8 @@
 #include "api/HostMemory.h"
 #include "controller/QVController.h"
 
+#include <string>
+
 int64_t qv_controllerGetTextLength(QVController* controller) {
     return guarded(Export::controllerGetTextLength, required(controller), -1,
                    [&] { return controller->module().getTextLength(); });
@@ -27,13 +29,17 @@ void qv_controllerSetText(QVController* controller, const char* text, int64_t le
     guarded(Export::controllerSetText, required(controller, text), [&] { controller->setText(text, length); });
 }
 
+// The host's text is read once, into a copy: the control reads what it inserts twice, into the document and into its
+// history, and were the host's memory to change in between, redoing the change would give other text than the document.
+
 void qv_controllerInsertText(QVController* controller, int64_t position, const char* text) {
-    guarded(Export::controllerInsertText, required(controller, text), [&] { controller->insertText(position, text); });
+    guarded(Export::controllerInsertText, required(controller, text),
+            [&] { controller->insertText(position, std::string(text)); });
 }
 
 void qv_controllerReplaceRange(QVController* controller, int64_t position, int64_t length, const char* text) {
     guarded(Export::controllerReplaceRange, required(controller, text),
-            [&] { controller->replaceRange(position, length, text); });
+            [&] { controller->replaceRange(position, length, std::string(text)); });
 }
 
 void qv_controllerClearText(QVController* controller) {
