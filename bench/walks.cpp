@@ -42,7 +42,7 @@ double qualifierSeconds(const std::string& text) {
     editor.window.show();
     qv_controllerDocumentEnd(editor);
     ControlWindow::pumpMessages(); // Colours what is on show.
-    constexpr int calls = 1000;
+    constexpr int calls = 10'000;
     return Bench::bestSeconds(
                [&] {
                    for (int i = 0; i < calls; ++i) {
