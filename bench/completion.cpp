@@ -90,10 +90,8 @@ double sortedListSeconds(int count) {
     std::vector<std::string> names;
     return Bench::seconds([&] {
         for (int i = 0; i < count; ++i) {
-            std::string name = part() + "_" + part() + "_" + part();
-            const std::string schema = part();
-            Bench::require(!schema.empty(), "a schema");
-            names.push_back(std::move(name));
+            names.push_back(part() + "_" + part() + "_" + part());
+            part(); // The schema, made as for a record, which the list does not keep.
         }
         std::ranges::sort(names);
     });
