@@ -45,9 +45,9 @@ public:
             if (!QV::Ascii::isSpace(c)) lineIsBlank = false;
             previousStyle = style;
         }
-        if (start < end && end == styler.Length()) {
-            styler.SetLevel(line, levelCurrent | levelCurrent << nextLevelShift | SC_FOLDLEVELWHITEFLAG);
-        }
+        // The last line has a level of its own, or the control would fold it into the block above it. That is
+        // the line after the last line end when the text ends with one.
+        if (start < end && end == styler.Length()) finishLine(/*force=*/true);
     }
 
 private:
@@ -72,6 +72,8 @@ private:
             if (style != previousStyle) foldWord(position);
         } else if (!QV::Ascii::isSpace(c)) {
             settleEnd();
+            // A WHEN or WHILE that a statement's end follows waits for no THEN or LOOP: EXIT WHEN x;
+            if (c == ';') branchFound = loopFound = false;
             const bool foldsBrackets = kind == Operator || (kind == Parenthesis && rules.parentheses);
             if (foldsBrackets && c == '(') ++levelNext;
             if (foldsBrackets && c == ')') lowerLevel();
@@ -103,12 +105,19 @@ private:
         if (followsEnd || endFound) return;
         if (onlyBegin && !begins("begin")) return;
 
-        if (begins("begin") || begins("while") || begins("loop") || begins("repeat") || begins("case")) {
+        if (begins("loop")) {
+            // The LOOP of WHILE ... LOOP goes on the block that WHILE opened.
+            if (!loopFound) ++levelNext;
+            loopFound = false;
+        } else if (begins("while")) {
+            ++levelNext;
+            loopFound = true;
+        } else if (begins("begin") || begins("repeat") || begins("case")) {
             ++levelNext;
         } else if (begins("then")) {
             if (!branchFound) ++levelNext;
             branchFound = false;
-        } else if (begins("elseif") || begins("when")) {
+        } else if (begins("elseif") || begins("elsif") || begins("when")) {
             branchFound = true;
         }
     }
@@ -120,13 +129,13 @@ private:
 
     void lowerLevel() { levelNext = std::max(levelNext - 1, SC_FOLDLEVELBASE); }
 
-    void finishLine() {
+    void finishLine(bool force = false) {
         // A level outside its 12 bits would turn into flags.
         levelNext = std::clamp(levelNext, 0, SC_FOLDLEVELNUMBERMASK);
         int level = levelCurrent | levelNext << nextLevelShift;
         if (lineIsBlank && compact) level |= SC_FOLDLEVELWHITEFLAG;
         if (levelCurrent < levelNext) level |= SC_FOLDLEVELHEADERFLAG;
-        if (level != styler.LevelAt(line)) styler.SetLevel(line, level);
+        if (force || level != styler.LevelAt(line)) styler.SetLevel(line, level);
         ++line;
         levelCurrent = levelNext;
         lineIsBlank = true;
@@ -143,7 +152,8 @@ private:
     int levelNext = SC_FOLDLEVELBASE;
     bool lineIsBlank = true;
     bool endFound = false;    ///< An END closes its fold only at the token after it.
-    bool branchFound = false; ///< After ELSEIF or WHEN, the next THEN opens no fold.
+    bool branchFound = false; ///< After ELSEIF, ELSIF or WHEN, the next THEN opens no fold.
+    bool loopFound = false;   ///< After WHILE, the next LOOP opens no fold.
 };
 
 } // namespace
