@@ -10,8 +10,8 @@ namespace QVSciLexer {
 using enum QVLexType;
 namespace Ascii = QV::Ascii;
 
-SqlScanner::SqlScanner(const SqlDialect& dialect, Lexilla::WordList* wordLists[], Lexilla::Accessor& styler)
-    : dialect(dialect), keywords(*wordLists[0]), functions(*wordLists[1]), aggregates(*wordLists[2]), styler(styler) {}
+SqlScanner::SqlScanner(const SqlDialect& dialect, const SqlWords& words, Lexilla::Accessor& styler, SqlFolder* folder)
+    : dialect(dialect), words(words), styler(styler), folder(folder) {}
 
 void SqlScanner::colourise(Sci_PositionU start, Sci_Position length, int initStyle) {
     const Scintilla::IDocument& document = *styler.MultiByteAccess();
@@ -23,6 +23,7 @@ void SqlScanner::colourise(Sci_PositionU start, Sci_Position length, int initSty
 
     Sci_Position lineNumber = styler.GetLine(lineStart);
     resume(range.initialStyle, lineNumber > 0 ? styler.GetLineState(lineNumber - 1) : 0);
+    if (folder != nullptr) folder->startAt(lineNumber, range.initialStyle);
     for (; lineStart < rangeEnd; ++lineNumber) {
         const Sci_Position nextLineStart = styler.LineStart(lineNumber + 1);
         // The host hears of every style and line state that we set, and may cut the text short in answer.
@@ -30,9 +31,12 @@ void SqlScanner::colourise(Sci_PositionU start, Sci_Position length, int initSty
         line.resize(nextLineStart - lineStart);
         document.GetCharRange(line.data(), lineStart, nextLineStart - lineStart);
         scanLine();
+        const bool lineEnds = line.back() == '\n' || line.back() == '\r';
+        if (folder != nullptr && lineEnds && nextLineStart <= rangeEnd) folder->endLine();
         lineStart = nextLineStart;
         styler.SetLineState(lineNumber, lineState());
     }
+    if (folder != nullptr && range.start < range.end && range.end == styler.Length()) folder->endText();
     styler.Flush();
 }
 
@@ -175,9 +179,9 @@ void SqlScanner::scanWord(size_t wordStart, QVLexType unlistedKind) {
 }
 
 QVLexType SqlScanner::classifyWord(bool isCall, QVLexType unlistedKind) const {
-    if (isCall && aggregates.InList(loweredWord)) return flagged(Aggregate);
-    if (isCall && functions.InList(loweredWord)) return flagged(Function);
-    return keywords.InList(loweredWord) ? flagged(Keyword) : unlistedKind;
+    if (isCall && words.aggregates.contains(loweredWord)) return flagged(Aggregate);
+    if (isCall && words.functions.contains(loweredWord)) return flagged(Function);
+    return words.keywords.contains(loweredWord) ? flagged(Keyword) : unlistedKind;
 }
 
 void SqlScanner::extendName() {
@@ -233,9 +237,13 @@ QVLexType SqlScanner::kindBetweenTokens() const {
 }
 
 void SqlScanner::paintTo(size_t offset, QVLexType kind) {
+    const size_t from = next;
     next = offset;
     const Sci_Position end = std::min(lineStart + static_cast<Sci_Position>(offset), rangeEnd);
     styler.ColourTo(end - 1, static_cast<int>(kind));
+    if (folder != nullptr && lineStart + static_cast<Sci_Position>(from) < end) {
+        folder->run(line, from, static_cast<size_t>(end - lineStart), kind, lineStart);
+    }
 }
 
 } // namespace QVSciLexer

@@ -4,6 +4,8 @@
 #include "core/QVLexType.h"
 #include "lexers/Lexlib.h"
 #include "lexers/SqlDialect.h"
+#include "lexers/SqlFolders.h"
+#include "lexers/SqlWords.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +19,9 @@ namespace QVSciLexer {
 /// state. Styles therefore do not depend on where a call starts or ends.
 class SqlScanner {
 public:
-    SqlScanner(const SqlDialect& dialect, Lexilla::WordList* wordLists[], Lexilla::Accessor& styler);
+    /// Folds as it styles when given a folder.
+    SqlScanner(const SqlDialect& dialect, const SqlWords& words, Lexilla::Accessor& styler,
+               SqlFolder* folder = nullptr);
 
     void colourise(Sci_PositionU start, Sci_Position length, int initStyle);
 
@@ -71,10 +75,9 @@ private:
     std::string dollarTagAt(Sci_Position position);
 
     const SqlDialect& dialect;
-    const Lexilla::WordList& keywords;
-    const Lexilla::WordList& functions;
-    const Lexilla::WordList& aggregates;
+    const SqlWords& words;
     Lexilla::Accessor& styler;
+    SqlFolder* folder;
     Sci_Position rangeEnd = 0;
 
     std::string line; ///< With its line end.

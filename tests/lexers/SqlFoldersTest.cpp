@@ -42,6 +42,12 @@ TEST(SqlFolders, FoldPlSqlBlocksAsWritten) {
                                 {"CASE x\nWHEN 1 THEN a;\nEND CASE;\nw", "0+ 1 1 0"},
                                 {"LOOP\nEXIT WHEN done;\nIF a THEN\nb;\nEND IF;\nEND LOOP;\nw", "0+ 1 1+ 2 2 1 0"},
                                 {"BEGIN\nBEGIN\nNULL;\nEND;\nEND;\nw", "0+ 1+ 2 2 1 0"},
+                                {"DECLARE\nx NUMBER;\nBEGIN\nNULL;\nEND;\ny", "0+ 1 1 1 1 0"},
+                                {"DECLARE\na INT;\nBEGIN\nDECLARE\nb INT;\nBEGIN\nNULL;\nEND;\nEND;\nw",
+                                 "0+ 1 1 1+ 2 2 2 2 1 0"},
+                                // What a line leaves open reaches a later line, whichever line styling starts at.
+                                {"WHILE a\nAND b\nLOOP\nx;\nEND LOOP;\ny", "0+ 1 1 1 1 0"},
+                                {"BEGIN\nEND\n\n;\nx", "0+ 1 1 1 0"},
                             });
     }
 }
@@ -49,6 +55,8 @@ TEST(SqlFolders, FoldPlSqlBlocksAsWritten) {
 TEST(SqlFolders, DifferByDialect) {
     expectFolds(*sqlFolder("tessyl:ORA"),
                 {{"(\n)\n", "0+ 1 0"}, {"a IN (\n1\n)\nb", "0+ 1 1 0"}, {"--{\n--}\n", "0+ 1 0"}});
+    expectFolds(*folding(lexerNamed("tessyl:MYSQL", {"declare begin end"})),
+                {{"DECLARE x INT;\nBEGIN\nEND;\n", "0 0+ 1 0"}});
     expectFolds(*sqlFolder("tessyl:MSSQL"), {{"(\n)\n", "0 0 0"}, {"begin\nend(\n", "0+ 1 0"}});
     expectFolds(*sqlFolder("tessyl:MARIADB"), {{"/*! a.b\nbegin (\n) end;\n*/\n", "0+ 1+ 3 1 0"}, {"--{\n", "0 0"}});
 }
