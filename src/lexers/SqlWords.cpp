@@ -1,5 +1,7 @@
 #include "lexers/SqlWords.h"
 
+#include "core/Ascii.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -23,26 +25,22 @@ void SqlWordSet::assign(const Lexilla::WordList& list) {
         const std::string_view word(text.data() + offset, std::strlen(list.WordAt(n)));
         offset += word.size();
         longest = std::max(longest, word.size());
-        size_t slot = hash(word) & mask;
+        size_t slot = slotOf(hash(word)) & mask;
         while (slots[slot].data() != nullptr && slots[slot] != word) slot = (slot + 1) & mask;
         slots[slot] = word;
     }
 }
 
-bool SqlWordSet::contains(std::string_view word) const {
+bool SqlWordSet::contains(std::string_view word, uint64_t hash) const {
     if (word.size() > longest || slots.empty()) return false;
     const size_t mask = slots.size() - 1;
-    for (size_t slot = hash(word) & mask; slots[slot].data() != nullptr; slot = (slot + 1) & mask) {
-        if (slots[slot] == word) return true;
+    for (size_t slot = slotOf(hash) & mask; slots[slot].data() != nullptr; slot = (slot + 1) & mask) {
+        const std::string_view listed = slots[slot];
+        const auto lowered = [](char l, char c) { return l == QV::Ascii::toLower(c); };
+        if (listed.size() == word.size() && std::equal(listed.begin(), listed.end(), word.begin(), lowered))
+            return true;
     }
     return false;
-}
-
-/// FNV-1a.
-size_t SqlWordSet::hash(std::string_view word) {
-    uint64_t value = 14695981039346656037ULL;
-    for (const char c : word) value = (value ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return static_cast<size_t>(value ^ (value >> 32));
 }
 
 } // namespace QVSciLexer
