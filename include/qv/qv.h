@@ -90,6 +90,8 @@ void qv_controllerRestoreState(QVController* controller, QVModuleState* state);
 void qv_moduleStateDestroy(QVModuleState* state);
 
 /* ---- Files: create, load or save, finish; each once and in this order ---- */
+/* A file that begins with the byte-order mark of UTF-16 or UTF-8 is read as its text and saved back with that mark and
+ * in that encoding (docs/hosting.md, "Files"). */
 
 /* Begins to load a file. Text beyond `maxBytes`, which may be QV_NO_LIMIT, is left out without a failure. */
 QVFile* qv_fileLoaderCreate(QVController* controller, const wchar_t* path, uint32_t maxBytes);
