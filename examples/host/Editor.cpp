@@ -120,7 +120,8 @@ void Editor::onEvent(QVEventCode code, void* record) {
         break;
     case QV_EVENT_MARGIN_CLICK: {
         const auto& click = *static_cast<const QVMarginArgs*>(record);
-        qv_controllerSetBreakpoint(editor, click.line, click.breakpointKind == 0 ? 1 : 0);
+        qv_controllerSetBreakpoint(editor, click.line,
+                                   click.breakpointKind == QV_BREAKPOINT_NONE ? QV_BREAKPOINT_DOT : QV_BREAKPOINT_NONE);
         break;
     }
     // The one record that the host owns, and must free even when it has no use for it.

@@ -25,6 +25,7 @@
 
 #include "events.h"
 #include "types.h"
+#ifndef QV_UNSUPPORTED_TARGET
 
 #ifdef __cplusplus
 extern "C" {
@@ -344,7 +345,7 @@ int32_t qv_controllerReplace(QVController* controller, const char* find, const c
 /* Removes the marks of `highlightAll`. */
 void qv_controllerClearFindHighlights(QVController* controller);
 
-/* ---- The debugger margin. A breakpoint's kind, 1 to 4, chooses its image; 0 is none. ---- */
+/* ---- The debugger margin. A line's breakpoint has a QVBreakpointKind, which chooses its image. ---- */
 
 /* Whether the margin shows. */
 bool qv_controllerIsDebugMarginVisible(QVController* controller);
@@ -558,5 +559,7 @@ void qv_infoItemArrayFree(QVInfoItemArray* array);
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* a supported target */
 
 #endif
