@@ -4,8 +4,8 @@
  *   1. Once: load the library, which registers the window class QV_WINDOW_CLASS, and call qv_registerCallbacks.
  *   2. For each editor: create a window of that class, then qv_moduleCreate, qv_controllerCreate and
  *      qv_callbackHandlerCreate; give the handler to the controller; set the language and the options.
- *   3. While it lives: forward the window's notifications, keys and mouse to the module, send it QV_WM_REPAINT when it
- *      gets WM_PAINT, answer the events and run the posted tasks.
+ *   3. While it lives: forward the window's notifications, keys and mouse to the module, answer its WM_PAINT at its
+ *      window procedure by sending it QV_WM_REPAINT, answer the events and run the posted tasks.
  *   4. At the end: take the handler off the controller, then destroy the controller, the handler, the module and the
  *      window.
  *

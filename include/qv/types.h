@@ -22,8 +22,8 @@
 #define QV_WINDOW_CLASS L"libqvScintilla"
 #define QV_CALL_TIP_CLASS L"libqvCallTip"
 
-/* Windows of these two classes draw nothing on WM_PAINT. Send them this message instead, before WM_PAINT reaches them.
- */
+/* Windows of these two classes draw on this message alone: a WM_PAINT that reaches them draws nothing. Subclass each
+ * window and answer its WM_PAINT by sending it QV_WM_REPAINT, without passing the WM_PAINT on (docs/hosting.md). */
 #define QV_WM_REPAINT 0x0401
 
 /* ---- Handles ---- */
