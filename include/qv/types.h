@@ -147,67 +147,67 @@ typedef enum QVDiffKind { QV_DIFF_ONLY_IN_OTHER = 0, QV_DIFF_ONLY_IN_SOURCE = 1,
  * and 1, then all others. The numbers 7 to 9, 12, 18 and 21 to 23 stand for no object: 7 to 9 score 0, 12 scores
  * 50000, 18 scores 60000 and 21 to 23 score 30000. */
 typedef enum QVWordKindId {
-    QV_WORD_STATEMENT_KEYWORD = 1, /* 140000: begins or structures a statement, as SELECT and FROM do. */
-    QV_WORD_KEYWORD = 2,           /* 60000: a keyword in common use. */
-    QV_WORD_OTHER_KEYWORD = 3,     /* 10000: any other keyword. */
-    QV_WORD_FUNCTION = 4,          /* 20000: a built-in function, a MongoDB method or a Redis command. */
-    QV_WORD_AGGREGATE = 5,         /* 20000: a built-in aggregate function. */
-    QV_WORD_OTHER_OBJECT = 6,      /* 20000: a schema object of a type that has no kind of its own. */
-    QV_WORD_DATABASE = 10,         /* 40000 */
-    QV_WORD_SCHEMA = 11,           /* 40000: scoped by its catalog, and offered in any schema. */
-    QV_WORD_FIELD = 13,            /* 30000: a column, scoped by its schema and table. */
-    QV_WORD_TABLE = 14,            /* 50000 */
-    QV_WORD_VIEW = 15,             /* 50000 */
-    QV_WORD_ROUTINE = 16,          /* 20000: a function or a procedure, inserted with its arguments as snippet fields. */
-    QV_WORD_PACKAGE = 17,          /* 20000 */
-    QV_WORD_MATERIALIZED_VIEW = 19, /* 50000 */
-    QV_WORD_LOCAL_NAME = 20         /* 60000: declared in the text itself: a variable, parameter, constant, cursor or label. */
+    QV_WORD_STATEMENT_KEYWORD = 1,  /* 140000: begins or structures a statement, as SELECT and FROM do. */
+    QV_WORD_KEYWORD = 2,            /* 60000: a keyword in common use. */
+    QV_WORD_OTHER_KEYWORD = 3,      /* 10000: any other keyword. */
+    QV_WORD_FUNCTION = 4,           /* 20000: a built-in function, a MongoDB method or a Redis command. */
+    QV_WORD_AGGREGATE = 5,          /* 20000: a built-in aggregate function. */
+    QV_WORD_OTHER_OBJECT = 6,       /* 20000: a schema object of a type that has no kind of its own. */
+    QV_WORD_DATABASE = 10,          /* 40000: a database. */
+    QV_WORD_SCHEMA = 11,            /* 40000: a schema, scoped by its catalog. */
+    QV_WORD_FIELD = 13,             /* 30000: a column, scoped by its schema and table. */
+    QV_WORD_TABLE = 14,             /* 50000: a table. */
+    QV_WORD_VIEW = 15,              /* 50000: a view. */
+    QV_WORD_ROUTINE = 16,           /* 20000: a function or procedure, inserted with its arguments as fields. */
+    QV_WORD_PACKAGE = 17,           /* 20000: a package of routines. */
+    QV_WORD_MATERIALIZED_VIEW = 19, /* 50000: a materialized view. */
+    QV_WORD_LOCAL_NAME = 20         /* 60000: a variable, parameter, constant, cursor or label of the text. */
 } QVWordKindId;
 
-/* The built-in word lists of a language, which qv_autoCompleteSetBuiltinListEnabled switches on and off. A value that is
- * none of these switches nothing. */
+/* The built-in word lists of a language, which qv_autoCompleteSetBuiltinListEnabled switches on and off. A value that
+ * is none of these switches nothing. */
 typedef enum QVWordCategoryId {
     QV_CATEGORY_KEYWORDS = 1,
     QV_CATEGORY_FUNCTIONS = 2, /* SQL functions and aggregates, MongoDB's global functions, Redis's core commands. */
 
     /* The methods of one kind of object of the MongoDB shell each, off until the host switches on those that fit what
      * is being typed. 702 is not in use. */
-    QV_CATEGORY_MONGODB_DATABASE = 700,           /* The database object, db. */
-    QV_CATEGORY_MONGODB_COLLECTION = 701,         /* A collection. */
-    QV_CATEGORY_MONGODB_CURSOR = 703,             /* A query's cursor. */
-    QV_CATEGORY_MONGODB_EXPLAINABLE = 704,        /* The explainable collection. */
-    QV_CATEGORY_MONGODB_EXPLAIN_CURSOR = 705,     /* An explain query. */
-    QV_CATEGORY_MONGODB_WRITE_RESULT = 706,       /* A write result's tests. */
-    QV_CATEGORY_MONGODB_BULK = 707,               /* The bulk-write builder. */
-    QV_CATEGORY_MONGODB_BULK_FIND = 708,          /* What follows the builder's find. */
-    QV_CATEGORY_MONGODB_REPLICA_SET = 709,        /* The replica set, rs. */
-    QV_CATEGORY_MONGODB_SHARDING = 710,           /* Sharding, sh. */
-    QV_CATEGORY_MONGODB_PLAN_CACHE = 711,         /* A collection's plan cache. */
-    QV_CATEGORY_MONGODB_SINGLETON_A = 712,        /* A singleton value; the same words as 713. */
-    QV_CATEGORY_MONGODB_SINGLETON_B = 713,        /* The same words as 712. */
-    QV_CATEGORY_MONGODB_CONNECTION = 714,         /* The connection object. */
-    QV_CATEGORY_MONGODB_VALUE_WRAPPER_A = 715,    /* A value wrapper; the same words as 716 and 717. */
-    QV_CATEGORY_MONGODB_VALUE_WRAPPER_B = 716,    /* The same words as 715. */
-    QV_CATEGORY_MONGODB_VALUE_WRAPPER_C = 717,    /* The same words as 715. */
-    QV_CATEGORY_MONGODB_OBJECT_ID = 718,          /* An ObjectId. */
-    QV_CATEGORY_MONGODB_CODE = 719,               /* A Code value. */
-    QV_CATEGORY_MONGODB_DBREF = 720,              /* A DBRef. */
-    QV_CATEGORY_MONGODB_DBPOINTER = 721,          /* A DBPointer. */
-    QV_CATEGORY_MONGODB_BINDATA = 722,            /* A BinData value. */
-    QV_CATEGORY_MONGODB_TIMESTAMP = 723,          /* A Timestamp value. */
-    QV_CATEGORY_MONGODB_ARRAY = 724,              /* Array. */
-    QV_CATEGORY_MONGODB_BOOLEAN = 725,            /* Boolean. */
-    QV_CATEGORY_MONGODB_DATE = 726,               /* Date. */
-    QV_CATEGORY_MONGODB_MATH = 727,               /* Math. */
-    QV_CATEGORY_MONGODB_NUMBER = 728,             /* Number. */
-    QV_CATEGORY_MONGODB_REGEXP = 729,             /* RegExp. */
-    QV_CATEGORY_MONGODB_STRING = 730,             /* String. */
-    QV_CATEGORY_MONGODB_FUNCTION = 731,           /* Function. */
-    QV_CATEGORY_MONGODB_OBJECT = 732,             /* Object. */
-    QV_CATEGORY_MONGODB_SESSION = 733,            /* A session. */
-    QV_CATEGORY_MONGODB_NUMBER_VALUE = 734,       /* A number value. */
-    QV_CATEGORY_MONGODB_STRING_VALUE = 735,       /* A string value. */
-    QV_CATEGORY_MONGODB_OPERATORS = 736,          /* Query, update and aggregation operators, as keywords. Also off. */
+    QV_CATEGORY_MONGODB_DATABASE = 700,        /* The database object, db. */
+    QV_CATEGORY_MONGODB_COLLECTION = 701,      /* A collection. */
+    QV_CATEGORY_MONGODB_CURSOR = 703,          /* A query's cursor. */
+    QV_CATEGORY_MONGODB_EXPLAINABLE = 704,     /* The explainable collection. */
+    QV_CATEGORY_MONGODB_EXPLAIN_CURSOR = 705,  /* An explain query. */
+    QV_CATEGORY_MONGODB_WRITE_RESULT = 706,    /* A write result's tests. */
+    QV_CATEGORY_MONGODB_BULK = 707,            /* The bulk-write builder. */
+    QV_CATEGORY_MONGODB_BULK_FIND = 708,       /* What follows the builder's find. */
+    QV_CATEGORY_MONGODB_REPLICA_SET = 709,     /* The replica set, rs. */
+    QV_CATEGORY_MONGODB_SHARDING = 710,        /* Sharding, sh. */
+    QV_CATEGORY_MONGODB_PLAN_CACHE = 711,      /* A collection's plan cache. */
+    QV_CATEGORY_MONGODB_SINGLETON_A = 712,     /* A singleton value; the same words as 713. */
+    QV_CATEGORY_MONGODB_SINGLETON_B = 713,     /* The same words as 712. */
+    QV_CATEGORY_MONGODB_CONNECTION = 714,      /* The connection object. */
+    QV_CATEGORY_MONGODB_VALUE_WRAPPER_A = 715, /* A value wrapper; the same words as 716 and 717. */
+    QV_CATEGORY_MONGODB_VALUE_WRAPPER_B = 716, /* The same words as 715. */
+    QV_CATEGORY_MONGODB_VALUE_WRAPPER_C = 717, /* The same words as 715. */
+    QV_CATEGORY_MONGODB_OBJECT_ID = 718,       /* An ObjectId. */
+    QV_CATEGORY_MONGODB_CODE = 719,            /* A Code value. */
+    QV_CATEGORY_MONGODB_DBREF = 720,           /* A DBRef. */
+    QV_CATEGORY_MONGODB_DBPOINTER = 721,       /* A DBPointer. */
+    QV_CATEGORY_MONGODB_BINDATA = 722,         /* A BinData value. */
+    QV_CATEGORY_MONGODB_TIMESTAMP = 723,       /* A Timestamp value. */
+    QV_CATEGORY_MONGODB_ARRAY = 724,           /* Array. */
+    QV_CATEGORY_MONGODB_BOOLEAN = 725,         /* Boolean. */
+    QV_CATEGORY_MONGODB_DATE = 726,            /* Date. */
+    QV_CATEGORY_MONGODB_MATH = 727,            /* Math. */
+    QV_CATEGORY_MONGODB_NUMBER = 728,          /* Number. */
+    QV_CATEGORY_MONGODB_REGEXP = 729,          /* RegExp. */
+    QV_CATEGORY_MONGODB_STRING = 730,          /* String. */
+    QV_CATEGORY_MONGODB_FUNCTION = 731,        /* Function. */
+    QV_CATEGORY_MONGODB_OBJECT = 732,          /* Object. */
+    QV_CATEGORY_MONGODB_SESSION = 733,         /* A session. */
+    QV_CATEGORY_MONGODB_NUMBER_VALUE = 734,    /* A number value. */
+    QV_CATEGORY_MONGODB_STRING_VALUE = 735,    /* A string value. */
+    QV_CATEGORY_MONGODB_OPERATORS = 736,       /* Query, update and aggregation operators, as keywords. Also off. */
 
     /* The commands of one Redis module each. */
     QV_CATEGORY_REDIS_BLOOM = 800,            /* BF. */
@@ -226,7 +226,8 @@ typedef enum QVWordCategoryId {
 } QVWordCategoryId;
 
 /* The kind of a line's breakpoint, which chooses its image in the debugger margin. The library gives the kinds no
- * meaning of their own: which state each stands for is the host's to say. A line that carries several has the lowest. */
+ * meaning of their own: which state each stands for is the host's to say. A line that carries several has the lowest.
+ */
 typedef enum QVBreakpointKind {
     QV_BREAKPOINT_NONE = 0,
     QV_BREAKPOINT_DOT = 1,     /* A filled red circle. */

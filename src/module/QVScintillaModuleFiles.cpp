@@ -131,7 +131,8 @@ bool QVScintillaModule::saveFile(QVFile* saver, std::string* errorText) {
             // Before the file is opened, so that a text that the encoding cannot hold leaves it alone.
             std::string encoded;
             std::string_view bytes = handle.text;
-            if (handle.encoding != QV::TextEncoding::plain) bytes = encoded = QV::encodeText(handle.text, handle.encoding);
+            if (handle.encoding != QV::TextEncoding::plain)
+                bytes = encoded = QV::encodeText(handle.text, handle.encoding);
             bool created = false;
             std::unique_ptr<QV::IBinaryFile> file = QV::openForUpdate(handle.path, created);
             try {

@@ -129,8 +129,11 @@ private:
     }
 
     char32_t unitAt(size_t at) const {
-        const auto byte = [&](size_t index) { return static_cast<char32_t>(static_cast<unsigned char>(pending[index])); };
-        return encoding == TextEncoding::utf16LittleEndian ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1);
+        const auto byte = [&](size_t index) {
+            return static_cast<char32_t>(static_cast<unsigned char>(pending[index]));
+        };
+        return encoding == TextEncoding::utf16LittleEndian ? byte(at) | byte(at + 1) << 8
+                                                           : byte(at) << 8 | byte(at + 1);
     }
 
     [[noreturn]] void fail(size_t at = 0) const {

@@ -63,13 +63,20 @@ TEST_F(FileEncoding, AMarkedFileIsEditedAsTextAndSavedInItsEncodingWithItsMark) 
         std::string saved;
     } cases[] = {
         {"UTF-16 LE",
-         "\xFF\xFE" "s\0e\0l\0e\0c\0t\0 \0'\0\xE9\0\x3D\xD8\x00\xDE'\0;\0\r\0\n\0-\0-\0 \0\x1C\x4E"s,
-         "\xFF\xFE" "x\0s\0e\0l\0e\0c\0t\0 \0'\0\xE9\0\x3D\xD8\x00\xDE'\0;\0\n\0-\0-\0 \0\x1C\x4E"s},
+         "\xFF\xFE"
+         "s\0e\0l\0e\0c\0t\0 \0'\0\xE9\0\x3D\xD8\x00\xDE'\0;\0\r\0\n\0-\0-\0 \0\x1C\x4E"s,
+         "\xFF\xFE"
+         "x\0s\0e\0l\0e\0c\0t\0 \0'\0\xE9\0\x3D\xD8\x00\xDE'\0;\0\n\0-\0-\0 \0\x1C\x4E"s},
         {"UTF-16 BE",
-         "\xFE\xFF" "\0s\0e\0l\0e\0c\0t\0 \0'\0\xE9\xD8\x3D\xDE\x00\0'\0;\0\r\0\n\0-\0-\0 \x4E\x1C"s,
-         "\xFE\xFF" "\0x\0s\0e\0l\0e\0c\0t\0 \0'\0\xE9\xD8\x3D\xDE\x00\0'\0;\0\n\0-\0-\0 \x4E\x1C"s},
-        {"UTF-8", "\xEF\xBB\xBF" "select '\xC3\xA9\xF0\x9F\x98\x80';\r\n-- \xE4\xB8\x9C",
-         "\xEF\xBB\xBF" "xselect '\xC3\xA9\xF0\x9F\x98\x80';\n-- \xE4\xB8\x9C"},
+         "\xFE\xFF"
+         "\0s\0e\0l\0e\0c\0t\0 \0'\0\xE9\xD8\x3D\xDE\x00\0'\0;\0\r\0\n\0-\0-\0 \x4E\x1C"s,
+         "\xFE\xFF"
+         "\0x\0s\0e\0l\0e\0c\0t\0 \0'\0\xE9\xD8\x3D\xDE\x00\0'\0;\0\n\0-\0-\0 \x4E\x1C"s},
+        {"UTF-8",
+         "\xEF\xBB\xBF"
+         "select '\xC3\xA9\xF0\x9F\x98\x80';\r\n-- \xE4\xB8\x9C",
+         "\xEF\xBB\xBF"
+         "xselect '\xC3\xA9\xF0\x9F\x98\x80';\n-- \xE4\xB8\x9C"},
     };
     const std::string text = "select '\xC3\xA9\xF0\x9F\x98\x80';\n-- \xE4\xB8\x9C";
     for (const auto& [name, file, saved] : cases) {
@@ -97,14 +104,20 @@ TEST_F(FileEncoding, AMarkedFileIsEditedAsTextAndSavedInItsEncodingWithItsMark) 
 }
 
 TEST_F(FileEncoding, AFileThatItsMarkDoesNotDescribeLeavesTheEditorAsItWas) {
-    writeFile(path, "\xFF\xFE" "a\0b\0"s);
+    writeFile(path, "\xFF\xFE"
+                    "a\0b\0"s);
     EXPECT_EQ(load(path), "");
     editor.setText("unsaved");
     qv_controllerSetSelectionNStart(editor, 0, 2);
     qv_controllerSetSelectionNEnd(editor, 0, 4);
 
     const fs::path broken = folder / L"broken.sql";
-    for (const std::string& content : {"\xFF\xFE" "a\0\x3D\xD8"s, "\xFE\xFF" "\0a\0"s, "\xEF\xBB\xBF" "a\xC3("s}) {
+    for (const std::string& content : {"\xFF\xFE"
+                                       "a\0\x3D\xD8"s,
+                                       "\xFE\xFF"
+                                       "\0a\0"s,
+                                       "\xEF\xBB\xBF"
+                                       "a\xC3("s}) {
         writeFile(broken, content);
         EXPECT_THAT(load(broken), HasSubstr("but is not valid UTF-"));
         EXPECT_EQ(editor.text(), "unsaved");
@@ -113,16 +126,19 @@ TEST_F(FileEncoding, AFileThatItsMarkDoesNotDescribeLeavesTheEditorAsItWas) {
     }
     // Still the encoding of the file that did load.
     EXPECT_EQ(save(path), "");
-    EXPECT_EQ(contentOf(path), "\xFF\xFE" "u\0n\0s\0a\0v\0e\0d\0"s);
+    EXPECT_EQ(contentOf(path), "\xFF\xFE"
+                               "u\0n\0s\0a\0v\0e\0d\0"s);
 }
 
 TEST_F(FileEncoding, ATextThatTheEncodingCannotHoldIsNotSaved) {
-    writeFile(path, "\xFF\xFE" "a\0"s);
+    writeFile(path, "\xFF\xFE"
+                    "a\0"s);
     EXPECT_EQ(load(path), "");
     editor.setText("a\xC3(");
 
     EXPECT_EQ(save(path), "The text is not valid UTF-8 at byte 1, so it cannot be written as UTF-16 LE.");
-    EXPECT_EQ(contentOf(path), "\xFF\xFE" "a\0"s);
+    EXPECT_EQ(contentOf(path), "\xFF\xFE"
+                               "a\0"s);
     EXPECT_TRUE(qv_controllerIsEditable(editor));
 }
 

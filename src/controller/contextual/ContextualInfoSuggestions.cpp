@@ -25,12 +25,9 @@ constexpr std::pair<QVWordKind, uint32_t> expressionKindScores[] = {
 
 /// The kinds of the object types whose sub-type does not matter.
 const std::map<libkr5NodeType, QVWordKind> suggestionTypeWordKinds = {
-    {libkr5NodeType::Database, SchemaWords::databaseKind},
-    {libkr5NodeType::Schema, SchemaWords::schemaKind},
-    {libkr5NodeType::Function, SchemaWords::routineKind},
-    {libkr5NodeType::Procedure, SchemaWords::routineKind},
-    {libkr5NodeType::Package, SchemaWords::packageKind},
-    {libkr5NodeType::Cursor, SchemaWords::localNameKind},
+    {libkr5NodeType::Database, SchemaWords::databaseKind}, {libkr5NodeType::Schema, SchemaWords::schemaKind},
+    {libkr5NodeType::Function, SchemaWords::routineKind},  {libkr5NodeType::Procedure, SchemaWords::routineKind},
+    {libkr5NodeType::Package, SchemaWords::packageKind},   {libkr5NodeType::Cursor, SchemaWords::localNameKind},
     {libkr5NodeType::Label, SchemaWords::localNameKind},
 };
 
