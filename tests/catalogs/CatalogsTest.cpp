@@ -302,9 +302,8 @@ TEST(Catalogs, NoNameIsOtherNamesRunTogether) {
         SCOPED_TRACE(static_cast<int>(language));
         const std::set<std::string> names = namesOf(language, language == MongoDB || language == Java);
         std::set<std::string> joined;
-        std::ranges::copy_if(names, std::inserter(joined, joined.end()), [&](const std::string& name) {
-            return isJoined(name, names);
-        });
+        std::ranges::copy_if(names, std::inserter(joined, joined.end()),
+                             [&](const std::string& name) { return isJoined(name, names); });
         std::vector<std::string> runTogether;
         std::vector<std::string> noLongerJoined;
         std::ranges::set_difference(joined, allowed, std::back_inserter(runTogether));
