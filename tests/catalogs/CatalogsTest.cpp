@@ -264,7 +264,7 @@ TEST(Catalogs, NoNameIsOtherNamesRunTogether) {
         "FULLTEXT", "IFNULL", "INOUT", "INSENSITIVE", "INTO", "ISNULL", "LOCALTIME", "LOCALTIMESTAMP", "LONGBLOB",
         "LONGTEXT", "MAXVALUE", "MEDIUMBLOB", "MEDIUMINT", "MEDIUMTEXT", "MONTHNAME", "NULLIF", "TABLESPACE",
         "TIMESTAMPADD", "WEEKDAY", "YEARWEEK"};
-    const std::set<std::string> oracle{"ASIN", "CHARTOROWID", "INTO", "LNNVL", "NULLIF", "ROWIDTOCHAR"};
+    const std::set<std::string> oracle{"ASIN", "CHARTOROWID", "FORALL", "INTO", "LNNVL", "NULLIF", "ROWIDTOCHAR"};
     const std::map<QVLanguage, std::set<std::string>> realNames{
         {MySQL, mySql},
         {MariaDB, mySql},
