@@ -33,8 +33,10 @@ double colouringSeconds(const ControlWindow& control, LexerPointer lexer, Foldin
         control.send(SCI_SETMODEVENTMASK,
                      control.send(SCI_GETMODEVENTMASK) & ~(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
     }
-    const double seconds =
-        Bench::bestSeconds([&] { control.send(SCI_COLOURISE, 0, -1); }, [&] { control.send(SCI_CLEARDOCUMENTSTYLE); });
+    // A run takes a tenth of a second, short enough for a busy machine to spoil several.
+    constexpr int runs = 5;
+    const double seconds = Bench::bestSeconds([&] { control.send(SCI_COLOURISE, 0, -1); },
+                                              [&] { control.send(SCI_CLEARDOCUMENTSTYLE); }, runs);
     Bench::require(control.send(SCI_GETENDSTYLED) == control.send(SCI_GETLENGTH), "the whole text is styled");
     return seconds;
 }
