@@ -119,7 +119,9 @@ void QVController::reformat(AfterFormatting afterwards, const FormatterCall& cal
          {.start = range.start, .lexTypeAt = editor.lexTypesOf({0, range.end()}), .textBefore = textBefore});
 
     const QV::UndoGroup undoGroup{editor};
+    const int64_t lengthBefore = editor.getTextLength();
     insertWithPlaceholders(range.start, range.length, text, {}, QVControllerSection::CaretMode::keepIfAtStart);
+    // Measured in the editor, which keeps a single line on one and so may take fewer bytes than the formatter gave.
     if (afterwards == AfterFormatting::restoreSelection)
-        selection.restore(editor.isEditable() ? QV::Range{range.start, std::ssize(text)} : range);
+        selection.restore({range.start, range.length + editor.getTextLength() - lengthBefore});
 }

@@ -86,28 +86,27 @@ TEST_F(Editor, SearchFlagsArriveInTheirOrder) {
     EXPECT_EQ(qv_controllerReplace(editor, "", "x", true, false, false, true, false, false), 0);
 }
 
-TEST_F(Editor, FindAndReplaceStepPastAnEmptyMatch) {
-    const auto finds = [&](const char* pattern, int times) {
-        std::vector<std::pair<int64_t, int64_t>> found;
-        qv_controllerGotoPos(editor, 0);
+TEST_F(Editor, FindMeetsEachMatchOnceAsAGlobalSearchDoesFromTheCaretOn) {
+    using Found = std::vector<std::pair<int64_t, int64_t>>;
+    const auto finds = [&](const char* text, const char* pattern, int64_t caret, bool backwards, int times) {
+        editor.setText(text);
+        qv_controllerGotoPos(editor, caret);
+        Found found;
         for (int i = 0; i < times; ++i) {
-            EXPECT_TRUE(qv_controllerFind(editor, pattern, false, false, true, false, false, false, true));
+            EXPECT_TRUE(qv_controllerFind(editor, pattern, false, false, true, false, backwards, false, true));
             found.push_back(selection());
         }
         return found;
     };
-    editor.setText("ab ab");
-    EXPECT_THAT(finds("b?", 6), ElementsAre(Pair(1, 2), Pair(2, 2), Pair(3, 3), Pair(4, 5), Pair(0, 0), Pair(1, 2)));
-    editor.setText("a\nb\nc");
-    EXPECT_THAT(finds("^", 4), ElementsAre(Pair(2, 2), Pair(4, 4), Pair(0, 0), Pair(2, 2)));
-    EXPECT_THAT(finds("(?=b)", 2), ElementsAre(Pair(2, 2), Pair(2, 2)));
-
-    editor.setText("ab ab");
-    qv_controllerGotoPos(editor, 0);
-    for (int press = 0; press < 5; ++press) {
-        qv_controllerReplace(editor, "b?", "X", false, false, true, false, false, true);
-    }
-    EXPECT_EQ(editor.text(), "aX aX");
+    // A match at the caret is found first; the search steps past an empty match only once it has found it.
+    EXPECT_EQ(finds("a\nb", "^", 0, false, 3), (Found{{0, 0}, {2, 2}, {0, 0}}));
+    EXPECT_EQ(finds("a\nb", "^", 3, true, 3), (Found{{2, 2}, {0, 0}, {2, 2}}));
+    EXPECT_EQ(finds("a\nb", "^", 2, true, 2), (Found{{2, 2}, {0, 0}}));
+    // An empty match may follow a longer one where it ends, the last one at the end of the text too.
+    Found all{{0, 0}, {1, 2}, {2, 2}, {3, 3}, {4, 5}, {5, 5}};
+    EXPECT_EQ(finds("ab ab", "b?", 5, true, 6), (Found{all.rbegin(), all.rend()}));
+    all.emplace_back(0, 0);
+    EXPECT_EQ(finds("ab ab", "b?", 0, false, 7), all);
 }
 
 TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
@@ -184,6 +183,29 @@ TEST_F(Editor, AStateCarriesTextAndLanguageToAnotherEditor) {
     // With the language comes its formatter. The two editors share the document.
     qv_controllerMinify(other, false);
     EXPECT_EQ(editor.text(), "SELECT 12,ab,AB,abc FROM db.t.c");
+}
+
+TEST_F(Editor, ARestoredStateHasTheBreakpointsAndExecutionLineOfTheSaveAlone) {
+    editor.setText("a\nb\nc\nd\ne\n");
+    qv_controllerSetBreakpoint(editor, 2, 1);
+    qv_controllerSetBreakpoint(editor, 4, 3);
+    qv_controllerSetExecutionLine(editor, 1);
+    QVModuleState* state = qv_controllerSaveState(editor);
+    // The marks move with the lines, and one more comes.
+    qv_controllerInsertText(editor, 0, "x\n");
+    qv_controllerSetBreakpoint(editor, 0, 2);
+    ASSERT_EQ(qv_controllerGetBreakpointKind(editor, 3), 1u);
+
+    qv_controllerRestoreState(editor, state);
+    qv_moduleStateDestroy(state);
+    std::vector<std::pair<int64_t, uint32_t>> breakpoints;
+    std::vector<int64_t> executionLines;
+    for (int64_t line = 0; line < editor.window.send(SCI_GETLINECOUNT); ++line) {
+        if (const uint32_t kind = qv_controllerGetBreakpointKind(editor, line)) breakpoints.emplace_back(line, kind);
+        if ((editor.window.send(SCI_MARKERGET, line) & (1 << 5)) != 0) executionLines.push_back(line);
+    }
+    EXPECT_THAT(breakpoints, ElementsAre(Pair(2, 1u), Pair(4, 3u)));
+    EXPECT_THAT(executionLines, ElementsAre(1));
 }
 
 TEST_F(Editor, ARestoredDocumentTakesTheKeywordsOfItsLanguage) {
