@@ -63,9 +63,11 @@ QV::Range QVController::selectedLinesRange() {
     IQVModule& editor = module();
     const int64_t start = editor.getSelectionNStart(editor.getMainSelection());
     const int64_t end = editor.getSelectionNEnd(editor.getMainSelection());
-    if (start == end) return {0, editor.getTextLength()};
-    const int64_t from = editor.positionFromLine(editor.lineFromPosition(start));
-    return {from, editor.getLineEndPosition(editor.lineFromPosition(end)) - from};
+    // A comparison's line before the text is not the user's to format.
+    const int64_t textStart = editor.textComparator()->addedLeadingBytes();
+    if (start == end) return {textStart, editor.getTextLength() - textStart};
+    const int64_t from = std::max(editor.positionFromLine(editor.lineFromPosition(start)), textStart);
+    return {from, std::max(editor.getLineEndPosition(editor.lineFromPosition(end)), from) - from};
 }
 
 void QVController::beautify(int maxInlineBracketTokens, bool upperCaseKeywords) {

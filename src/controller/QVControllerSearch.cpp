@@ -46,6 +46,8 @@ struct Search {
     std::optional<QV::Range> nextWrapping(int64_t from, bool backwards, bool passEmpty) const {
         const int64_t first = backwards ? limits.end() : limits.start;
         const int64_t last = backwards ? limits.start : limits.end();
+        // Without a scope the limits are the user's whole text.
+        if (!options.inScope) from = std::clamp(from, limits.start, limits.end());
         std::optional<QV::Range> match = next(from, last, passEmpty);
         if (!match && options.wrapAround) match = next(first, last, false);
         return match;
@@ -169,7 +171,9 @@ void QVController::setSearchScope() {
 
 QV::Range QVController::searchLimits(const SearchOptions& options) const {
     if (options.inScope) return {searchScopeStart, searchScopeEnd - searchScopeStart};
-    return {0, module().getTextLength()};
+    // A comparison's line before the text is not the user's to search.
+    const int64_t textStart = module().textComparator()->addedLeadingBytes();
+    return {textStart, module().getTextLength() - textStart};
 }
 
 std::optional<QV::Range> QVController::emptyMatchStopAt(QV::Range selection, bool found) const {

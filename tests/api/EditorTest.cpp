@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 extern "C" int bracketNumbersFromC(QVController* editor);
 
 namespace {
@@ -144,6 +146,45 @@ TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
     EXPECT_EQ(editor.text(), text + ";;y");
     undoAll();
     EXPECT_EQ(editor.text(), text);
+    qv_colorMapDestroy(colors);
+}
+
+TEST_F(Editor, AComparisonsLeadingLineReachesNoFileNoUndoStepAndNoModifiedState) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    editor.window.send(SCI_SETSAVEPOINT);
+    qv_textComparatorCompare(editor, other, colors);
+    ASSERT_EQ(editor.text(), "\n" + text) << "the source side has a leading line";
+    EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+    EXPECT_EQ(editor.window.send(SCI_CANUNDO), 0);
+
+    QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
+    std::string error(80, '\0');
+    EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
+    qv_fileSaverFinish(editor, saver);
+    std::ifstream file("compared.sql", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text);
+    file.close();
+    DeleteFileW(L"compared.sql");
+
+    // Searching, replacing and formatting keep to the user's text too, and their steps undo as usual.
+    qv_controllerGotoPos(editor, 0);
+    EXPECT_TRUE(qv_controllerFind(editor, "^", false, false, true, false, false, false, false));
+    EXPECT_THAT(selection(), Pair(1, 1));
+    EXPECT_EQ(qv_controllerReplace(editor, "^", "-- ", false, false, true, true, false, false), 2);
+    EXPECT_EQ(editor.text(), "\n-- SELECT 12, ab, AB, abc\n-- FROM db.t.c");
+    qv_controllerUndo(editor);
+    qv_controllerBeautify(editor, 0, false);
+    EXPECT_EQ(editor.text().substr(0, 8), "\nSELECT\n");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "\n" + text);
+    EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+
+    qv_textComparatorClearDifferences(editor, other);
+    EXPECT_EQ(editor.text(), text);
+    EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+    EXPECT_EQ(editor.window.send(SCI_CANUNDO), 0);
     qv_colorMapDestroy(colors);
 }
 
