@@ -81,17 +81,19 @@ private:
     std::optional<QV::Range> emptyMatchAt(int64_t position) const {
         // An empty search range finds nothing in an empty scope.
         if (limits.length <= 0) return std::nullopt;
-        const std::vector<QV::Range> found = editor.findAll(text, position, position, options.matchCase,
-                                                            options.wholeWord, options.regex);
+        const std::vector<QV::Range> found =
+            editor.findAll(text, position, position, options.matchCase, options.wholeWord, options.regex);
         if (found.empty() || found.front() != QV::Range{position, 0}) return std::nullopt;
         return found.front();
     }
 
     int64_t characterAfter(int64_t position) const {
-        const std::string_view document = editor.textControl()->getCharacterPointer();
-        if (position >= std::ssize(document)) return position;
-        if (document.substr(position, 2) == "\r\n") return position + 2;
-        return position + QV::Utf8::characterAt(document, position).width;
+        constexpr int64_t widest = 4;
+        const int64_t length = std::min(widest, editor.getTextLength() - position);
+        if (length <= 0) return position;
+        const std::string bytes = editor.textControl()->getTextInRange({position, length});
+        if (bytes.starts_with("\r\n")) return position + 2;
+        return position + QV::Utf8::characterAt(bytes, 0).width;
     }
 
     std::optional<QV::Range> forward(int64_t from, int64_t to, bool passEmpty) const {
@@ -185,8 +187,7 @@ std::optional<QV::Range> QVController::emptyMatchStopAt(QV::Range selection, boo
 
 void QVController::rememberMatch(QV::Range match) {
     emptyMatchStop.reset();
-    if (match.length == 0)
-        emptyMatchStop = EmptyMatchStop{currentModule, match.start, true, module().getTextLength()};
+    if (match.length == 0) emptyMatchStop = EmptyMatchStop{currentModule, match.start, true, module().getTextLength()};
 }
 
 bool QVController::find(std::string_view text, const SearchOptions& options) {
@@ -223,9 +224,9 @@ int32_t QVController::replace(const std::string& text, const std::string& replac
     // An empty selection is a match when an empty match lies there, unless the last replacement ended there.
     const QV::Range selection = editor.selection()->getMainRange();
     const bool passed = emptyMatchStopAt(selection, false).has_value();
-    const std::optional<QV::Range> match =
-        selection.length > 0 ? search.next(selection.start, selection.end(), false)
-                             : (passed ? std::nullopt : search.matchAt(selection.start));
+    const std::optional<QV::Range> match = selection.length > 0
+                                               ? search.next(selection.start, selection.end(), false)
+                                               : (passed ? std::nullopt : search.matchAt(selection.start));
     // The user sees a match before it is replaced.
     if (match && selection.length > 0 && *match != selection) {
         search.select(*match, false);

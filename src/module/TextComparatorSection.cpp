@@ -253,7 +253,8 @@ bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert)
     if (module.getTextLength() == oldLength) return false;
 
     // A step at the very start of the text was taken in the line itself, and stays there.
-    for (UndoHistory::Action& action : history.actions) action.position = std::max<int64_t>(action.position + (insert ? 1 : -1), 0);
+    for (UndoHistory::Action& action : history.actions)
+        action.position = std::max<int64_t>(action.position + (insert ? 1 : -1), 0);
     writeUndoHistory(history);
     return true;
 }

@@ -166,13 +166,13 @@ TEST_F(Commands, ASingleLineEditorTakesEveryInsertionOnOneLine) {
     EXPECT_EQ(selected(editor), "x y z") << "the pasted text is selected, for the next offer to replace";
     EXPECT_EQ(insertedBy([&] { qv_controllerInsertText(editor, 1, "1\r\n2\r3"); }), "a1 2 3b");
     EXPECT_EQ(insertedBy([&] { qv_controllerReplaceRange(editor, 0, 2, "\n\n"); }), "  ");
+    EXPECT_EQ(insertedBy([&] { qv_controllerReplace(editor, "b", "c\nd", false, false, false, true, false, false); }),
+              "ac d");
     EXPECT_EQ(insertedBy([&] {
-        qv_controllerReplace(editor, "b", "c\nd", false, false, false, true, false, false);
-    }), "ac d");
-    EXPECT_EQ(insertedBy([&] {
-        select(editor, 1, 2);
-        qv_controllerReplace(editor, "(b)", "$1\n$1", false, false, true, false, false, false);
-    }), "ab b");
+                  select(editor, 1, 2);
+                  qv_controllerReplace(editor, "(b)", "$1\n$1", false, false, true, false, false, false);
+              }),
+              "ab b");
     EXPECT_EQ(editor.window.send(SCI_GETLINECOUNT), 1);
 }
 
