@@ -275,8 +275,8 @@ private:
     void reformat(AfterFormatting afterwards, const FormatterCall& call);
 
     QV::Range searchLimits(const SearchOptions& options) const;
-    /// The selection when it is the empty match stop of that kind.
-    std::optional<QV::Range> emptyMatchStopAt(QV::Range selection, bool found) const;
+    /// The empty match stop when the selection is there, else null.
+    const EmptyMatchStop* emptyMatchStopAt(QV::Range selection) const;
     /// So that the next search steps past an empty match.
     void rememberMatch(QV::Range match);
 

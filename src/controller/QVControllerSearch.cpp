@@ -10,7 +10,6 @@
 namespace {
 
 using Options = QVController::SearchOptions;
-using EmptyMatchStop = QVController::EmptyMatchStop;
 namespace CaretMode = QVControllerSection::CaretMode;
 
 /// One search text with its options, over one editor.
@@ -115,8 +114,9 @@ private:
     }
 
     std::optional<QV::Range> backward(int64_t from, int64_t to, bool passEmpty) const {
-        // The control's backward search finds matches that begin before `from`, but an empty one there ends there as
-        // well as a longer match before it. One that the control finds there may also be a longer match cut off.
+        // An empty match at `from` lies before it as much as a longer match that ends there, but the control's
+        // backward search finds only matches that begin before `from`. And the empty match that it finds at `from`
+        // may be a longer match cut off there.
         const bool emptyAtFrom = options.regex && emptyMatchBegins(from);
         if (emptyAtFrom && !passEmpty) return QV::Range{from, 0};
         if (!findNext(from, to)) return std::nullopt;
@@ -178,11 +178,11 @@ QV::Range QVController::searchLimits(const SearchOptions& options) const {
     return {textStart, module().getTextLength() - textStart};
 }
 
-std::optional<QV::Range> QVController::emptyMatchStopAt(QV::Range selection, bool found) const {
-    if (!emptyMatchStop || emptyMatchStop->editor != currentModule || emptyMatchStop->found != found) return {};
+const QVController::EmptyMatchStop* QVController::emptyMatchStopAt(QV::Range selection) const {
+    if (!emptyMatchStop || emptyMatchStop->editor != currentModule) return nullptr;
     if (selection != QV::Range{emptyMatchStop->position, 0} || emptyMatchStop->textLength != module().getTextLength())
-        return {};
-    return selection;
+        return nullptr;
+    return &*emptyMatchStop;
 }
 
 void QVController::rememberMatch(QV::Range match) {
@@ -197,7 +197,7 @@ bool QVController::find(std::string_view text, const SearchOptions& options) {
 
     const Search search{editor, text, options, searchLimits(options)};
     const QV::Range selection = editor.selection()->getMainRange();
-    const bool passEmpty = emptyMatchStopAt(selection, true) || emptyMatchStopAt(selection, false);
+    const bool passEmpty = emptyMatchStopAt(selection) != nullptr;
     search.collapseSelectionWithoutMatch();
     if (options.highlightAll) {
         const int count = editor.highlightAll(text, search.limits.start, search.limits.end(), options.matchCase,
@@ -223,7 +223,9 @@ int32_t QVController::replace(const std::string& text, const std::string& replac
 
     // An empty selection is a match when an empty match lies there, unless the last replacement ended there.
     const QV::Range selection = editor.selection()->getMainRange();
-    const bool passed = emptyMatchStopAt(selection, false).has_value();
+    const EmptyMatchStop* stop = emptyMatchStopAt(selection);
+    const bool atStop = stop != nullptr;
+    const bool passed = atStop && !stop->found;
     const std::optional<QV::Range> match = selection.length > 0
                                                ? search.next(selection.start, selection.end(), false)
                                                : (passed ? std::nullopt : search.matchAt(selection.start));
@@ -253,8 +255,7 @@ int32_t QVController::replace(const std::string& text, const std::string& replac
         next = onward.nextWrapping(resume, false, selection.length == 0);
     } else {
         search.collapseSelectionWithoutMatch();
-        const bool passEmpty = passed || emptyMatchStopAt(selection, true);
-        next = search.nextWrapping(editor.getCurrentPos(), false, passEmpty);
+        next = search.nextWrapping(editor.getCurrentPos(), false, atStop);
     }
     if (next) {
         search.select(*next, false);
