@@ -4,8 +4,8 @@
  *   1. Once: load the library, which registers the window class QV_WINDOW_CLASS, and call qv_registerCallbacks.
  *   2. For each editor: create a window of that class, then qv_moduleCreate, qv_controllerCreate and
  *      qv_callbackHandlerCreate; give the handler to the controller; set the language and the options.
- *   3. While it lives: forward the window's notifications, keys and mouse to the module, send it QV_WM_REPAINT when it
- *      gets WM_PAINT, answer the events and run the posted tasks.
+ *   3. While it lives: forward the window's notifications, keys and mouse to the module, answer its WM_PAINT at its
+ *      window procedure by sending it QV_WM_REPAINT, answer the events and run the posted tasks.
  *   4. At the end: take the handler off the controller, then destroy the controller, the handler, the module and the
  *      window.
  *
@@ -25,6 +25,7 @@
 
 #include "events.h"
 #include "types.h"
+#ifndef QV_UNSUPPORTED_TARGET
 
 #ifdef __cplusplus
 extern "C" {
@@ -91,6 +92,8 @@ void qv_controllerRestoreState(QVController* controller, QVModuleState* state);
 void qv_moduleStateDestroy(QVModuleState* state);
 
 /* ---- Files: create, load or save, finish; each once and in this order ---- */
+/* A file that begins with the byte-order mark of UTF-16 or UTF-8 is read as its text and saved back with that mark and
+ * in that encoding (docs/hosting.md, "Files"). */
 
 /* Begins to load a file. Text beyond `maxBytes`, which may be QV_NO_LIMIT, is left out without a failure. */
 QVFile* qv_fileLoaderCreate(QVController* controller, const wchar_t* path, uint32_t maxBytes);
@@ -347,7 +350,7 @@ int32_t qv_controllerReplace(QVController* controller, const char* find, const c
 /* Removes the marks of `highlightAll`. */
 void qv_controllerClearFindHighlights(QVController* controller);
 
-/* ---- The debugger margin. A breakpoint's kind, 1 to 4, chooses its image; 0 is none. ---- */
+/* ---- The debugger margin. A line's breakpoint has a QVBreakpointKind, which chooses its image. ---- */
 
 /* Whether the margin shows. */
 bool qv_controllerIsDebugMarginVisible(QVController* controller);
@@ -563,5 +566,7 @@ void qv_infoItemArrayFree(QVInfoItemArray* array);
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* a supported target */
 
 #endif

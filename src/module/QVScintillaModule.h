@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/IQVModule.h"
+#include "module/TextFile.h"
 
 #include <functional>
 #include <map>
@@ -377,6 +378,8 @@ private:
     std::optional<SelectionColors> lightSelectionColors;
     QV::Range lastReportedSelection;
     QVLanguage documentLanguage = QVLanguage::None;
+    /// That of the file last loaded, in which a save writes the text.
+    QV::TextEncoding fileEncoding = QV::TextEncoding::plain;
     QVLanguage lexerLanguage = QVLanguage::None;
     /// The keyword sets given since the lexer language was chosen. They outlive the lexer for `restoreLexer`.
     std::map<int, std::string> keywordSets;
