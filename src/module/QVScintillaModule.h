@@ -323,7 +323,6 @@ private:
     intptr_t sendForStyle(unsigned message, int styleId, intptr_t value = 0);
     void prepareSearch(bool matchCase, bool wholeWord, bool regex);
     bool searchBetween(const std::string& text, int64_t from, int64_t to);
-    bool isEmptySelectionAt(int64_t position);
     /// -1 when there is no such selection.
     int64_t selectionPosition(unsigned message, int n);
     void shiftLines(bool forwards);

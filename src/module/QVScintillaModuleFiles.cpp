@@ -1,6 +1,7 @@
 #include "core/TextLimit.h"
 #include "module/QVScintillaModule.h"
 #include "module/ScintillaReference.h"
+#include "module/TextComparatorSection.h"
 #include "module/TextFile.h"
 
 #include <Scintilla.h>
@@ -117,7 +118,8 @@ void QVScintillaModule::finishLoad(QVFile* loader) {
 void QVScintillaModule::createFileSaver(QVFile** saver, const std::wstring& path) {
     auto handle = std::make_unique<QVSciFileSaver>();
     handle->path = path;
-    handle->text = textControl()->getCharacterPointer();
+    // What a comparison put before the text is not the user's, and never reaches their file.
+    handle->text = textControl()->getCharacterPointer().substr(comparatorSection->addedLeadingBytes());
     handle->encoding = fileEncoding;
     if (isEditable()) handle->locked = QV::newReferenceTo(shownDocument());
     setEditable(false);

@@ -173,6 +173,27 @@ TEST_P(AutoComplete, TakesItsKeysOnlyWhileAListIsShown) {
     EXPECT_EQ(editor.text(), third);
 }
 
+TEST_P(AutoComplete, KeepsASingleLineEditorOnOneLineWithTheFieldsOnTheirWords) {
+    qv_autoCompleteSetBuiltinListEnabled(editor, QV_CATEGORY_KEYWORDS, false);
+    qv_autoCompleteSetBuiltinListEnabled(editor, QV_CATEGORY_FUNCTIONS, false);
+    IQVKeywordPreparator* words = qv_keywordPreparatorCreate();
+    QVRangeList* fields = qv_rangeListCreate();
+    qv_rangeListAppend(fields, 5, 1);
+    qv_rangeListAppend(fields, 10, 1);
+    qv_keywordPreparatorAddWord(words, table, "func", "f(\r\n a,\r\n b)", "", "", "", nullptr, fields);
+    qv_rangeListDestroy(fields);
+    qv_controllerRegisterWordList(editor, words, 1);
+    qv_controllerSetSingleLine(editor, true);
+
+    start();
+    type("fu");
+    EXPECT_EQ(press(VK_TAB), "631");
+    EXPECT_EQ(editor.text(), "f(  a,  b)");
+    EXPECT_EQ(selectedText(), "a");
+    press(VK_TAB);
+    EXPECT_EQ(selectedText(), "b");
+}
+
 TEST_P(AutoComplete, ReplacesTheWholeWordInOneStepAndMarksItsFields) {
     useWords({{.name = "price_of", .arguments = "item, day", .kind = QV_WORD_ROUTINE}});
     start("x pr|ce y");
