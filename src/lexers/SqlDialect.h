@@ -29,6 +29,7 @@ struct SqlDialect {
 
     bool foldsParentheses = true; ///< A parenthesis that stays open at a line end opens a fold.
     bool declareBlocks = false;   ///< DECLARE ... BEGIN ... END is one block.
+    bool whileBlocks = true;      ///< WHILE opens a block; SQL Server's takes a statement or BEGIN ... END instead.
 };
 
 } // namespace QVSciLexer

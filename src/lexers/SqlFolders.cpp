@@ -140,6 +140,7 @@ void SqlFolder::foldWord(std::string_view text) {
         if (!loopFound) ++levelNext;
         loopFound = false;
     } else if (begins("while")) {
+        if (!rules.whileBlocks) return;
         ++levelNext;
         loopFound = true;
     } else if (begins("begin")) {
@@ -197,7 +198,7 @@ void FoldMySqlDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordL
 }
 
 void FoldMsSqlDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* /*lists*/[], Accessor& styler) {
-    foldStyles({.parentheses = false}, start, length, initStyle, styler);
+    foldStyles({.parentheses = false, .whileBlocks = false}, start, length, initStyle, styler);
 }
 
 } // namespace QVSciLexer

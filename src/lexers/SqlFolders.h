@@ -13,12 +13,14 @@ namespace QVSciLexer {
 LexerFunction FoldSqlDoc;
 LexerFunction FoldOraDoc;   ///< Also folds DECLARE ... BEGIN ... END as one block.
 LexerFunction FoldMySqlDoc; ///< Also folds executable comments.
-LexerFunction FoldMsSqlDoc; ///< Does not fold parentheses.
+LexerFunction FoldMsSqlDoc; ///< Does not fold parentheses, nor a WHILE without its BEGIN.
 
 struct SqlFoldRules {
     bool parentheses = true;
     bool executableComments = false;
     bool declareBlocks = false; ///< DECLARE opens the block that its BEGIN goes on with.
+    /// WHILE opens a block that END closes. SQL Server's WHILE takes one statement or a BEGIN ... END, and opens none.
+    bool whileBlocks = true;
 };
 
 /// Computes fold levels from runs of bytes of one style, line by line, in the order of the text.

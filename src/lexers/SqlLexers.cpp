@@ -33,7 +33,7 @@ const SqlDialect postgreSql{.escapeStrings = true,
 const SqlDialect snowflake{
     .backslashEscapes = true, .dollarQuotes = true, .dollarsInNames = true, .slashComments = true};
 
-// Its lexer writes no operators, and parentheses do not fold.
+// Its lexer writes no operators, and neither parentheses nor a WHILE fold.
 const SqlDialect sqlServer{.bracketIdentifiers = true,
                            .nationalStrings = true,
                            .dollarsInNames = true,
@@ -41,7 +41,8 @@ const SqlDialect sqlServer{.bracketIdentifiers = true,
                            .hexNumbers = true,
                            .plainWordsAfterDot = true,
                            .plainOperators = true,
-                           .foldsParentheses = false};
+                           .foldsParentheses = false,
+                           .whileBlocks = false};
 
 } // namespace SqlDialects
 
@@ -54,7 +55,8 @@ void colourise(const SqlDialect& dialect, const SqlWords& words, Sci_PositionU s
     if (styler.GetPropertyInt("fold") != 0) {
         folder.emplace(SqlFoldRules{.parentheses = dialect.foldsParentheses,
                                     .executableComments = dialect.executableComments,
-                                    .declareBlocks = dialect.declareBlocks},
+                                    .declareBlocks = dialect.declareBlocks,
+                                    .whileBlocks = dialect.whileBlocks},
                        styler);
     }
     SqlScanner(dialect, words, styler, folder ? &*folder : nullptr).colourise(start, length, initStyle);

@@ -60,6 +60,9 @@ TEST(Folding, HidesTheLinesOfTheBlockAndNoMore) {
         {QV_LANGUAGE_MYSQL, "BEGIN\n  SELECT 1;\nEND;\nSELECT 2", 0, {1, 2}},
         {QV_LANGUAGE_POSTGRESQL, "SELECT 1\nWHERE a IN (\n  1,\n  2\n)\nSELECT 2", 1, {2, 3, 4}},
         {QV_LANGUAGE_SQL_SERVER, "BEGIN\n  SELECT 1;\nEND;\n", 0, {1, 2}},
+        // A WHILE of SQL Server takes one statement or a BEGIN ... END, and no LOOP closes it.
+        {QV_LANGUAGE_SQL_SERVER, "WHILE @i < 9\nBEGIN\n  SET @i += 1;\nEND;\nSELECT 1;\nSELECT 2;", 1, {2, 3}},
+        {QV_LANGUAGE_SQL_SERVER, "BEGIN\n  WHILE @i < 9\n    SET @i += 1;\nEND;\nSELECT 1;", 0, {1, 2, 3}},
         {QV_LANGUAGE_ORACLE, "BEGIN\nEND;\n", 0, {1}},
         {QV_LANGUAGE_ORACLE, plSql, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
         {QV_LANGUAGE_ORACLE, plSql, 1, {2, 3}},

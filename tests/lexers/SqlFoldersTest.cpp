@@ -18,7 +18,6 @@ TEST(SqlFolders, FoldBlocksAndComments) {
                                           {"IF a THEN\nELSEIF b THEN\nEND IF;\nx", "0+ 1 1 0"},
                                           // The last line has its own level, with or without a line end.
                                           {"BEGIN\n  SELECT 1;\nEND;\nSELECT 2", "0+ 1 1 0"},
-                                          {"loop\nwhile\nend loop\nend end\nx\n", "0+ 1+ 2 1 0 0"},
                                           {"CASE WHEN a THEN 1 ELSE 2 END;\n", "0 0"},
                                           {"CASE WHEN a THEN 1 END\nx\n", "0+ 1 0"},
                                           {"REPEATABLE\nENDS;\nrepeat()\n", "0+ 1 0+ 1"},
@@ -57,7 +56,14 @@ TEST(SqlFolders, DifferByDialect) {
                 {{"(\n)\n", "0+ 1 0"}, {"a IN (\n1\n)\nb", "0+ 1 1 0"}, {"--{\n--}\n", "0+ 1 0"}});
     expectFolds(*folding(lexerNamed("tessyl:MYSQL", {"declare begin end"})),
                 {{"DECLARE x INT;\nBEGIN\nEND;\n", "0 0+ 1 0"}});
-    expectFolds(*sqlFolder("tessyl:MSSQL"), {{"(\n)\n", "0 0 0"}, {"begin\nend(\n", "0+ 1 0"}});
+    for (const char* name : {"tessyl:PGSQL", "tessyl:MYSQL"}) {
+        expectFolds(*sqlFolder(name), {{"loop\nwhile\nend loop\nend end\nx\n", "0+ 1+ 2 1 0 0"}});
+    }
+    // A WHILE of SQL Server takes one statement or a BEGIN ... END.
+    expectFolds(*sqlFolder("tessyl:MSSQL"), {{"(\n)\n", "0 0 0"},
+                                             {"begin\nend(\n", "0+ 1 0"},
+                                             {"loop\nwhile\nend loop\nend end\nx\n", "0+ 1 1 0 0 0"},
+                                             {"while a\nbegin\nx\nend;\ny\n", "0 0+ 1 1 0 0"}});
     expectFolds(*sqlFolder("tessyl:MARIADB"), {{"/*! a.b\nbegin (\n) end;\n*/\n", "0+ 1+ 3 1 0"}, {"--{\n", "0 0"}});
 }
 
