@@ -188,9 +188,15 @@ void QVScintillaModule::colorize(int64_t start, int64_t end) {
     send(SCI_COLOURISE, from, to);
 }
 
-void QVScintillaModule::colorizeUnstyled(int64_t end) {
-    // As the control does before it paints: a line is styled from its start, with the state that its start carries.
-    const int64_t styledTo = send(SCI_GETENDSTYLED);
-    if (styledTo >= (end == -1 ? getTextLength() : clampToText(end))) return;
-    colorize(positionFromLine(lineFromPosition(styledTo)), end);
+void QVScintillaModule::restyleWhenNeeded() {
+    send(SCI_STARTSTYLING, 0);
+    knownStyledEnd = 0;
+    // Styles nothing, but has the control draw again.
+    send(SCI_COLOURISE, 0, 0);
+}
+
+void QVScintillaModule::styleThroughLine(int64_t line) {
+    if (!hasLine(line)) return;
+    const int64_t end = line + 2 < getLineCount() ? positionFromLine(line + 2) : getTextLength();
+    if (end > 0) styleUpTo(end - 1);
 }
