@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <cstdio>
 
 namespace {
 
@@ -37,7 +36,6 @@ void measure(size_t megabytes) {
     const double coloured = openingSeconds(QV_LANGUAGE_MYSQL, path);
     const double plain = openingSeconds(QV_LANGUAGE_NONE, path);
     std::filesystem::remove(path);
-    std::fprintf(stderr, "DEBUG coloured %.3f plain %.3f\n", coloured, plain);
     Bench::atMost("opening " + std::to_string(megabytes) + " MB of MySQL and drawing it, against without a language",
                   coloured / plain, 1.5, "x");
 }
