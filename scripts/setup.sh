@@ -10,6 +10,8 @@ declare -A groups=(
     [screenshot]="imagemagick"
     [lint]="clang-format-16 clang-tidy-16"
     [fuzz]="g++ clang-16 libclang-rt-16-dev"
+    [peers]="python3 nodejs"
+    [npm]="npm"
 )
 
 missing=()
