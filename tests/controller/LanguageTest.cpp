@@ -137,7 +137,8 @@ TEST(ControllerLanguage, AnOpenedFileAnswersAsIfItWereColouredWhole) {
         {"fold levels of the last lines",
          [&](ControlledEditor& editor) {
              std::vector<int64_t> levels;
-             for (int64_t line = lastLine; line > lastLine - 12; --line) levels.push_back(editor.module->getFoldLevel(line));
+             for (int64_t line = lastLine; line > lastLine - 12; --line)
+                 levels.push_back(editor.module->getFoldLevel(line));
              return levels;
          }},
         {"the folds that the last lines head and end",
