@@ -320,6 +320,8 @@ TEST_F(ErrorFrame, ColoursAgainAfterTheHostFaultsWhileColouring) {
     faultInTheHandlerOnce(
         [](const SCNotification& notification) { return isChangeOf(notification, SC_MOD_CHANGESTYLE); });
     qv_controllerSetLanguage(editor, QV_LANGUAGE_POSTGRESQL);
+    // The text is coloured as far as a question needs it.
+    qv_controllerIsInCommentOrString(editor, 7);
     editor.window.onNotify = forward;
     ASSERT_THAT(host.reports, ElementsAre(HasSubstr("SE).")));
 
