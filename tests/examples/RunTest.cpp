@@ -47,6 +47,15 @@ public:
         return nullptr;
     }
 
+    /// The editor in its window, once it has one: the program creates the window before the editor.
+    static HWND editorIn(HWND frame) {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (HWND found = FindWindowExW(frame, nullptr, L"libqvScintilla", nullptr)) return found;
+            Sleep(50);
+        }
+        return nullptr;
+    }
+
     /// Its exit code, or STILL_ACTIVE when it has not ended within five seconds.
     DWORD exitCode() const {
         WaitForSingleObject(process.hProcess, 5000);
@@ -96,7 +105,7 @@ TEST(Examples, TheMinimalHostDrawsItsEditorAndEndsWhenClosed) {
     ASSERT_TRUE(minimal.started);
     HWND frame = minimal.window(L"Frame");
     ASSERT_TRUE(frame);
-    EXPECT_GE(drawnColoursOf(FindWindowExW(frame, nullptr, L"libqvScintilla", nullptr)), 8U);
+    EXPECT_GE(drawnColoursOf(Example::editorIn(frame)), 8U);
     PostMessageW(frame, WM_CLOSE, 0, 0);
     EXPECT_EQ(minimal.exitCode(), 0U);
 }
@@ -106,7 +115,7 @@ TEST(Examples, TheSampleHostAsksBeforeUnsavedEditsAreLost) {
     ASSERT_TRUE(host.started);
     HWND frame = host.window(L"libqv");
     ASSERT_TRUE(frame);
-    HWND control = FindWindowExW(frame, nullptr, L"libqvScintilla", nullptr);
+    HWND control = Example::editorIn(frame);
     EXPECT_GE(drawnColoursOf(control), 8U);
 
     PostMessageW(control, WM_CHAR, 'x', 0);
