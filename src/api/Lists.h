@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/Handles.h"
 #include "core/HandleKind.h"
 #include "core/Range.h"
 
@@ -21,7 +22,7 @@ const Element& elementAt(const std::vector<Element>& list, size_t index) {
 /// destroyed even after a failure.
 template <class Ranges>
 int64_t fillNewList(QVRangeList** out, const Ranges& ranges) {
-    QVRangeList* list = *out = new QVRangeList;
+    QVRangeList* list = *out = handOut(new QVRangeList, HandleType::rangeList);
     static_cast<std::vector<QV::Range>&>(*list) = ranges();
     return std::ssize(*list);
 }
