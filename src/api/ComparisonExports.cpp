@@ -6,7 +6,7 @@
 #include "controller/QVController.h"
 #include "platform/LineDiff.h"
 
-struct QVColorMap : QV::HandleKind, QVControllerSection::TextComparator::ColorMap {};
+struct QVColorMap : QVControllerSection::TextComparator::ColorMap {};
 
 namespace {
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "api/Handles.h"
-#include "core/HandleKind.h"
 #include "core/Range.h"
 
 #include <stdexcept>
 #include <vector>
 
-struct QVRangeList : QV::HandleKind, std::vector<QV::Range> {};
+struct QVRangeList : std::vector<QV::Range> {};
 
 namespace QV {
 

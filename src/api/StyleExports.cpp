@@ -2,9 +2,8 @@
 
 #include "api/ErrorFrame.h"
 #include "controller/QVController.h"
-#include "core/HandleKind.h"
 
-struct QVRangeStyleList : QV::HandleKind, std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
+struct QVRangeStyleList : std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
 
 QVRangeStyleList* qv_rangeStyleListCreate() {
     return guarded(Export::rangeStyleListCreate, nothingRequired, nullptr, [] { return QV::handOut(new QVRangeStyleList, QV::HandleType::rangeStyleList); });
