@@ -20,8 +20,8 @@ const Candidate& candidateOf(const QVMatchRangeList* ranges) {
     const auto holder = QV::LiveHandles::holderOf(ranges, QV::HandleType::candidateList);
     const auto& list = *static_cast<const QVCandidateList*>(holder.value().first);
     const auto offset = reinterpret_cast<uintptr_t>(ranges) - reinterpret_cast<uintptr_t>(list.data());
-    if (reinterpret_cast<uintptr_t>(ranges) < reinterpret_cast<uintptr_t>(list.data()) || offset % sizeof(Candidate) != 0 ||
-        offset / sizeof(Candidate) >= list.size()) {
+    if (reinterpret_cast<uintptr_t>(ranges) < reinterpret_cast<uintptr_t>(list.data()) ||
+        offset % sizeof(Candidate) != 0 || offset / sizeof(Candidate) >= list.size()) {
         throw std::invalid_argument("The ranges are not those of a candidate in a shown list.");
     }
     return list[offset / sizeof(Candidate)];

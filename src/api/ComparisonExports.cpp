@@ -17,7 +17,8 @@ QVControllerSection::TextComparator* comparator(const QVController* controller) 
 } // namespace
 
 QVColorMap* qv_colorMapCreate() {
-    return guarded(Export::colorMapCreate, nothingRequired, nullptr, [] { return QV::handOut(new QVColorMap, QV::HandleType::colorMap); });
+    return guarded(Export::colorMapCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVColorMap, QV::HandleType::colorMap); });
 }
 
 void qv_colorMapSet(QVColorMap* map, const char* key, uint32_t red, uint32_t green, uint32_t blue, uint32_t unused) {
@@ -71,7 +72,8 @@ bool qv_textComparatorIsDirty(QVController* controller) {
 }
 
 QVLineDiff* qv_lineDiffCreate() {
-    return guarded(Export::lineDiffCreate, nothingRequired, nullptr, [] { return QV::handOut(new QVLineDiff, QV::HandleType::lineDiff); });
+    return guarded(Export::lineDiffCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVLineDiff, QV::HandleType::lineDiff); });
 }
 
 size_t qv_lineDiffCount(const QVLineDiff* diff) {

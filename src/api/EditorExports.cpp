@@ -82,8 +82,9 @@ void qv_controllerSetModule(QVController* controller, IQVModule* module) {
 }
 
 QVCallbackHandler_Win* qv_callbackHandlerCreate(QVHostCallback function, void* context) {
-    return guarded(Export::callbackHandlerCreate, nothingRequired, nullptr,
-                   [&] { return QV::handOut(new QVCallbackHandler_Win(function, context), QV::HandleType::callbackHandler); });
+    return guarded(Export::callbackHandlerCreate, nothingRequired, nullptr, [&] {
+        return QV::handOut(new QVCallbackHandler_Win(function, context), QV::HandleType::callbackHandler);
+    });
 }
 
 void qv_callbackHandlerDestroy(QVCallbackHandler_Win* handler) {

@@ -12,8 +12,7 @@ void copyBounded(const std::string& text, char* buffer, size_t size) {
 } // namespace
 
 QVModuleState* qv_controllerSaveState(QVController* controller) {
-    return guarded(Export::controllerSaveState, required(controller), nullptr,
-                   [&] {
+    return guarded(Export::controllerSaveState, required(controller), nullptr, [&] {
         return QV::handOut(controller->module().saveState(), QV::HandleType::moduleState, QV::threadOf(controller));
     });
 }

@@ -15,7 +15,8 @@ bool read(const QVRangeList& list, size_t index, int64_t& start, int64_t& length
 } // namespace
 
 QVRangeList* qv_rangeListCreate() {
-    return guarded(Export::rangeListCreate, nothingRequired, nullptr, [] { return QV::handOut(new QVRangeList, QV::HandleType::rangeList); });
+    return guarded(Export::rangeListCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVRangeList, QV::HandleType::rangeList); });
 }
 
 void qv_rangeListAppend(QVRangeList* list, int64_t start, int64_t length) {

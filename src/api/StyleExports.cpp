@@ -6,7 +6,8 @@
 struct QVRangeStyleList : std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
 
 QVRangeStyleList* qv_rangeStyleListCreate() {
-    return guarded(Export::rangeStyleListCreate, nothingRequired, nullptr, [] { return QV::handOut(new QVRangeStyleList, QV::HandleType::rangeStyleList); });
+    return guarded(Export::rangeStyleListCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVRangeStyleList, QV::HandleType::rangeStyleList); });
 }
 
 void qv_rangeStyleListAppend(QVRangeStyleList* list, uint16_t id, uint32_t foreground, uint32_t background, bool bold) {

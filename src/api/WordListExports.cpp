@@ -40,12 +40,11 @@ void qv_keywordPreparatorDestroy(IQVKeywordPreparator* preparator) {
 }
 
 void qv_controllerRegisterWordList(QVController* controller, IQVKeywordPreparator* preparator, int32_t listId) {
-    guarded(Export::controllerRegisterWordList, required(controller, preparator),
-            [&] {
-                // The controller owns it from here, even when the registration fails.
-                QV::takeBack(preparator, QV::HandleType::keywordPreparator);
-                controller->registerWordList(std::unique_ptr<IQVKeywordPreparator>(preparator), listId);
-            });
+    guarded(Export::controllerRegisterWordList, required(controller, preparator), [&] {
+        // The controller owns it from here, even when the registration fails.
+        QV::takeBack(preparator, QV::HandleType::keywordPreparator);
+        controller->registerWordList(std::unique_ptr<IQVKeywordPreparator>(preparator), listId);
+    });
 }
 
 void qv_controllerRemoveWordList(QVController* controller, int32_t listId) {

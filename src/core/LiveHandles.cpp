@@ -75,7 +75,10 @@ struct Table {
 
 class Registry {
 public:
-    Registry() { tables.push_back(std::make_unique<Table>(16)); current.store(tables.back().get()); }
+    Registry() {
+        tables.push_back(std::make_unique<Table>(16));
+        current.store(tables.back().get());
+    }
 
     std::optional<LiveHandle> find(const void* handle) const {
         for (;;) {
@@ -137,7 +140,8 @@ public:
         --count;
         std::erase(holders, handle);
         // Each later slot of the run whose home does not lie after the hole, on the way round, fills it.
-        for (size_t at = table.next(hole); table.slots[at].handle.load(std::memory_order_relaxed); at = table.next(at)) {
+        for (size_t at = table.next(hole); table.slots[at].handle.load(std::memory_order_relaxed);
+             at = table.next(at)) {
             const size_t wanted = table.home(table.slots[at].handle.load(std::memory_order_relaxed));
             const bool mayMove = hole <= at ? (wanted <= hole || wanted > at) : (wanted <= hole && wanted > at);
             if (mayMove) {

@@ -121,8 +121,8 @@ TEST_F(LiveHandles, EveryKindIsGoneOnceDestroyed) {
     };
     for (const auto& [call, code, message] : cases) {
         call();
-        EXPECT_THAT(takeReports(), ElementsAre("Unknown Internal Error (QV" + std::string(code) + ").\n\n" + message +
-                                               "\n"))
+        EXPECT_THAT(takeReports(),
+                    ElementsAre("Unknown Internal Error (QV" + std::string(code) + ").\n\n" + message + "\n"))
             << code;
     }
     EXPECT_EQ(editor.text(), "select a from t");

@@ -216,8 +216,8 @@ TEST_F(Threads, FilesAndListsAreMadeOnAnyThread) {
         qv_keywordPreparatorAddWord(words, 4, "zfunction", "zfunction(x)", "(x)", "zfunction", "", nullptr,
                                     placeholders);
         qv_rangeListDestroy(placeholders);
-        const QVWordRecord record{.name = "ztable", .label = "", .arguments = "", .catalog = "", .schema = "s",
-                                  .extra = "", .kind = 14};
+        const QVWordRecord record{
+            .name = "ztable", .label = "", .arguments = "", .catalog = "", .schema = "s", .extra = "", .kind = 14};
         qv_keywordPreparatorAddWordRecord(&record, words);
         QVLineDiff* diff = qv_lineDiffCreate();
         qv_lineDiffDestroy(diff);

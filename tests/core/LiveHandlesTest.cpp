@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <atomic>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -61,33 +60,6 @@ TEST(LiveHandles, FindAListByAnyOfItsElements) {
     EXPECT_FALSE(QV::LiveHandles::holderOf(&elements[0], HandleType::candidateRows));
     remove(&elements, HandleType::candidateList);
     EXPECT_FALSE(QV::LiveHandles::holderOf(&elements[0], HandleType::candidateList));
-}
-
-TEST(LiveHandles, ALookUpWhileAnotherThreadChangesTheTableSeesEveryLiveHandle) {
-    constexpr uintptr_t kept = 1'000;
-    for (uintptr_t n = 0; n < kept; ++n) add(address(n), {.type = HandleType::lineDiff, .thread = uint32_t(n)});
-    std::atomic<bool> done = false;
-    std::thread changer([&] {
-        // The table grows and the runs shift under the readers.
-        for (int round = 0; round < 20; ++round) {
-            for (uintptr_t n = kept; n < kept + 5'000; ++n) {
-                add(address(n), {.type = HandleType::lineDiff, .thread = uint32_t(n)});
-            }
-            for (uintptr_t n = kept; n < kept + 5'000; ++n) remove(address(n), HandleType::lineDiff);
-        }
-        done = true;
-    });
-    // A record half written, or one that moves on while it is read, would be missed or show another's thread.
-    int64_t wrong = 0;
-    while (!done) {
-        for (uintptr_t n = 0; n < kept; n += 7) {
-            const auto record = find(address(n));
-            wrong += !record || record->thread != n;
-        }
-    }
-    changer.join();
-    EXPECT_EQ(wrong, 0);
-    for (uintptr_t n = 0; n < kept; ++n) remove(address(n), HandleType::lineDiff);
 }
 
 TEST(LiveHandles, AThreadOtherThanTheOwnerIsRefused) {

@@ -83,15 +83,20 @@ void HostileHost::makeMove() {
     using Self = HostileHost;
     static const std::vector<void (Self::*)()> moves = [] {
         const std::pair<void (Self::*)(), size_t> weights[]{
-            {&Self::callAnyExport, 300},   {&Self::type, 30},           {&Self::pressKey, 40},
-            {&Self::useMouse, 12},         {&Self::selectRange, 16},    {&Self::pumpMessages, 8},
-            {&Self::disturbWindow, 4},     {&Self::runTasks, 8},        {&Self::setText, 6},
-            {&Self::readText, 4},          {&Self::registerWords, 2},   {&Self::readCandidates, 2},
-            {&Self::handInParseResult, 8}, {&Self::useIdentifier, 8},   {&Self::forgeNotification, 4},
-            {&Self::makeUsable, 8},        {&Self::saveState, 1},       {&Self::loadFile, 1},
-            {&Self::saveFile, 1},          {&Self::emptyUndoBuffer, 1}, {&Self::registerCallbacks, 1},
-            {&Self::replaceHandle, 1},     {&Self::undoOrRedo, 8},      {&Self::callWithBadArgument, 40},
-            {&Self::faultInCallbacks, 6},  {&Self::callFromAnotherThread, 12}, {&Self::endTwice, 6}};
+            {&Self::callAnyExport, 300},   {&Self::type, 30},
+            {&Self::pressKey, 40},         {&Self::useMouse, 12},
+            {&Self::selectRange, 16},      {&Self::pumpMessages, 8},
+            {&Self::disturbWindow, 4},     {&Self::runTasks, 8},
+            {&Self::setText, 6},           {&Self::readText, 4},
+            {&Self::registerWords, 2},     {&Self::readCandidates, 2},
+            {&Self::handInParseResult, 8}, {&Self::useIdentifier, 8},
+            {&Self::forgeNotification, 4}, {&Self::makeUsable, 8},
+            {&Self::saveState, 1},         {&Self::loadFile, 1},
+            {&Self::saveFile, 1},          {&Self::emptyUndoBuffer, 1},
+            {&Self::registerCallbacks, 1}, {&Self::replaceHandle, 1},
+            {&Self::undoOrRedo, 8},        {&Self::callWithBadArgument, 40},
+            {&Self::faultInCallbacks, 6},  {&Self::callFromAnotherThread, 12},
+            {&Self::endTwice, 6}};
         std::vector<void (Self::*)()> list;
         for (const auto& [move, weight] : weights) list.insert(list.end(), weight, move);
         return list;

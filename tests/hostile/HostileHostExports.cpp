@@ -408,6 +408,11 @@ void HostileHost::endTwice() {
     const int64_t before = reports;
     bool ended = true;
     char error[40];
+    const auto destroyTwice = [this]<class Handle>(Handle* (*create)(), void (*destroy)(Handle*)) {
+        Handle* handle = call(create);
+        call(destroy, handle);
+        call(destroy, handle);
+    };
     switch (dice.below(11)) {
     case 0: {
         QVFile* saver = call(qv_fileSaverCreate, controller, filePath.c_str());
@@ -442,24 +447,9 @@ void HostileHost::endTwice() {
         }
         break;
     }
-    case 3: {
-        QVRangeStyleList* list = call(qv_rangeStyleListCreate);
-        call(qv_rangeStyleListDestroy, list);
-        call(qv_rangeStyleListDestroy, list);
-        break;
-    }
-    case 4: {
-        QVColorMap* map = call(qv_colorMapCreate);
-        call(qv_colorMapDestroy, map);
-        call(qv_colorMapDestroy, map);
-        break;
-    }
-    case 5: {
-        QVLineDiff* diff = call(qv_lineDiffCreate);
-        call(qv_lineDiffDestroy, diff);
-        call(qv_lineDiffDestroy, diff);
-        break;
-    }
+    case 3: destroyTwice(qv_rangeStyleListCreate, qv_rangeStyleListDestroy); break;
+    case 4: destroyTwice(qv_colorMapCreate, qv_colorMapDestroy); break;
+    case 5: destroyTwice(qv_lineDiffCreate, qv_lineDiffDestroy); break;
     case 6: {
         IQVKeywordPreparator* list = Arguments(*this).newWordList();
         if (controller && dice.oneIn(2)) {

@@ -109,9 +109,9 @@ void QVCallbackHandler_Win::showList(int32_t x, int32_t y, int32_t lineHeight, c
     const QV::ThreadId thread = QV::currentThread();
     QV::LiveHandles::add(&entries, {.type = QV::HandleType::candidateRows, .thread = thread});
     const QV::AutoComplete::Candidate* first = candidates.data();
-    QV::LiveHandles::add(&candidates, {.type = QV::HandleType::candidateList,
-                                       .thread = thread,
-                                       .elements = {first, first + candidates.capacity()}});
+    QV::LiveHandles::add(
+        &candidates,
+        {.type = QV::HandleType::candidateList, .thread = thread, .elements = {first, first + candidates.capacity()}});
     QVShowListArgs args{x, y, lineHeight, entries.rows, &candidates, &entries};
     report(QV_EVENT_SHOW_LIST, &args);
 }
