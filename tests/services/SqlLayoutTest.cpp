@@ -106,7 +106,6 @@ TEST(SqlBeautify, BreaksAndJoinsAtItsWords) {
                              {"SELECT IF (a, b)", "SELECT\n  IF(a, b)"},
                              {"CASE WHEN a THEN b END CASE x", "CASE\n  WHEN a THEN\n    b\nEND CASE x"},
                              {"a DELIMITER $$ b", "a\nDELIMITER $$\nb"},
-                             {"a /* b\n c.\n d */ e", "a /* b\nc. d */\ne"},
                              {"a\n-- b\nc; -- d\ne", "a\n-- b\nc; -- d\ne"}});
     EXPECT_EQ(SqlDocument(MySQL, "a on duplicate key update b").beautified(3, true), "a\nON DUPLICATE KEY UPDATE b");
     expectBeautified(SQLServer, {{"a; GO b", "a;\nGO\nb"}, {"INTO # tmp", "INTO #tmp"}});
@@ -124,6 +123,43 @@ TEST(SqlMinify, LeavesTheLeastWhiteSpace) {
                            {"a = /* b */ c -- d\n , e", "a=/* b */\nc-- d\n,e"},
                            {"DELIMITER //\nDELIMITER ;", "DELIMITER //\nDELIMITER ;"}});
     EXPECT_EQ(SqlDocument(MySQL, "select 1;\nselect 2;").minified(true), "SELECT 1;\nSELECT 2;");
+}
+
+constexpr QVLanguage sqlDialects[] = {MySQL, PostgreSQL, Oracle, SQLite, SQLServer, MariaDB, Snowflake, Dameng};
+
+/// A block comment is text that someone laid out: its lines after the first move only as a whole.
+TEST(SqlComments, MoveTheirLinesAsOneBlock) {
+    const auto byTabs = [](QVLanguage language, std::string_view text) {
+        SqlDocument document(language, text);
+        document.args.useTabs = true;
+        return document.indented();
+    };
+    for (const QVLanguage language : sqlDialects) {
+        SCOPED_TRACE(static_cast<int>(language));
+        expectBeautified(language, {
+            {"SELECT 1;\n/*\n   +---+\n   | a |\n*/\nSELECT 2;", "SELECT\n  1;\n/*\n   +---+\n   | a |\n*/\nSELECT\n  2;"},
+            {"SELECT a, /* x\n       y\n     */ b", "SELECT\n  a, /* x\n         y\n       */\n  b"},
+            {"SELECT a /* x.\n, y\n\n; z */", "SELECT\n  a /* x.\n  , y\n\n  ; z */"},
+            {"/* a \r\n  b\t\r\n */", "/* a\n  b\n */"},
+        });
+        expectIndented(language, {
+            {"SELECT\n/* x\n     y\n   */\na", "SELECT\n  /* x\n       y\n     */\n  a"},
+            // No line can move further left than the first column: the least indented one stops there.
+            {"      /* a\n  b\n    c */", "/* a\nb\n  c */"},
+            {"    /* a\n      b\n    */", "/* a\n  b\n*/"},
+            {"SELECT\n  /* a\n  b */\nx", "SELECT\n  /* a\n  b */\n  x"},
+        });
+        // Tabs and spaces are counted by the columns that they reach.
+        EXPECT_EQ(byTabs(language, "SELECT\n/* a\n     b */"), "SELECT\n\t/* a\n\t     b */");
+        EXPECT_EQ(byTabs(language, "  /* a\n\tb\n      c */"), "/* a\nb\n    c */");
+        expectMinified(language, {{"SELECT 1 /* a  \n   b\t\n\n*/ FROM t", "SELECT 1/* a\n   b\n\n*/\nFROM t"}});
+        // A selection that starts inside a comment leaves the lines before the comment's end as they are.
+        const SqlDocument inside(language, "/* a\n«    b\n  , c */\nSELECT 1»");
+        EXPECT_EQ(inside.beautified(), "    b\n  , c */\nSELECT\n  1");
+        EXPECT_EQ(inside.indented(), "    b\n  , c */\nSELECT 1");
+        EXPECT_EQ(inside.minified(), "    b\n  , c */\nSELECT 1");
+        EXPECT_EQ(SqlDocument(language, "SELECT /* a\n«    b */ 1»").beautified(), "    b */\n1");
+    }
 }
 
 TEST(SqlUpperCase, ChangesOnlyKeywords) {

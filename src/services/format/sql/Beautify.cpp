@@ -164,6 +164,8 @@ private:
     bool breaksAfter(size_t i) const {
         const Token& token = tokens[i];
         if (token.kind == QVLexType::LineComment) return true;
+        // Also where the text starts inside the comment, so that its last line does not take in the next one.
+        if (i == 0 && token.kind == QVLexType::BlockComment && !isInline()) return lastByte(token) != '.';
         if (i > 0) {
             const Word previous = tokens[i - 1].word;
             if (previous == "DELIMITER") return true;
@@ -212,21 +214,42 @@ private:
 
 /// Calls `write(text, level)` for each piece of the result; the indentation of that level follows the piece.
 template <class Writer>
-void forEachPiece(const Source& source, const Tokens& tokens, std::span<const Gap> gaps, Writer write) {
+void forEachPiece(const Source& source, const Tokens& tokens, std::span<const Gap> gaps, const Indentation& indentation,
+                  Writer write) {
+    // The blanks that start the line being written, while nothing else is on it yet.
+    std::string lineIndentation;
+    bool isInIndentation = true;
+    const auto emit = [&](std::string_view piece, int32_t level) {
+        write(piece, level);
+        if (const size_t lineFeed = piece.rfind('\n'); lineFeed != std::string_view::npos) {
+            piece.remove_prefix(lineFeed + 1);
+            lineIndentation.clear();
+            isInIndentation = true;
+        }
+        if (!isInIndentation) return;
+        const size_t blanks = std::min(piece.find_first_not_of(" \t"), piece.size());
+        lineIndentation += piece.substr(0, blanks);
+        isInIndentation = blanks == piece.size();
+        if (isInIndentation) indentation.append(lineIndentation, level);
+    };
+
     int32_t previousLevel = 0;
     auto gap = gaps.begin();
     for (const Token& token : tokens) {
-        if (gap == gaps.begin()) write(startsWithEmptyLine(source, tokens) ? "\n" : "", lineLevel(source, token));
-        if (*gap == Gap::Blank) write(" ", 0);
+        if (gap == gaps.begin()) emit(startsWithEmptyLine(source, tokens) ? "\n" : "", lineLevel(source, token));
+        if (*gap == Gap::Blank) emit(" ", 0);
         // A line that the client reads as empty holds nothing at all.
         if (*gap == Gap::EmptyLine)
-            write("\n", (source.marksAt(token.begin) & AfterEmptyLine) != 0 ? 0 : previousLevel);
-        if (isBreak(*gap)) write("\n", lineLevel(source, token));
-        write(textOf(source, token), 0);
+            emit("\n", (source.marksAt(token.begin) & AfterEmptyLine) != 0 ? 0 : previousLevel);
+        if (isBreak(*gap)) emit("\n", lineLevel(source, token));
+        if (token.kind == QVLexType::BlockComment)
+            emit(movedComment(source, token, lineIndentation, indentation), 0);
+        else
+            emit(textOf(source, token), 0);
         previousLevel = token.level;
         ++gap;
     }
-    if (endsWithEmptyLine(source, tokens)) write("\n", 0);
+    if (endsWithEmptyLine(source, tokens)) emit("\n", 0);
 }
 
 } // namespace
@@ -237,14 +260,14 @@ std::string beautified(const Source& source, const Tokens& tokens, int64_t maxIn
 
     // Measured first: deep nesting can ask for more than any document holds, and must not use up the host's memory.
     uint64_t size = 0;
-    forEachPiece(source, tokens, gaps, [&](std::string_view piece, int32_t level) {
+    forEachPiece(source, tokens, gaps, indentation, [&](std::string_view piece, int32_t level) {
         size += piece.size() + indentation.length(level);
         requireDocumentFits(size);
     });
 
     std::string result;
     result.reserve(size);
-    forEachPiece(source, tokens, gaps, [&](std::string_view piece, int32_t level) {
+    forEachPiece(source, tokens, gaps, indentation, [&](std::string_view piece, int32_t level) {
         result += piece;
         if (level > 0) indentation.append(result, level);
     });
