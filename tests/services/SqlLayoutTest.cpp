@@ -162,6 +162,43 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
     }
 }
 
+/// Statements that start with a word that elsewhere opens a block: after each, the next statement is back at the start.
+TEST(SqlLevels, OpenABlockOnlyWhereTheWordBeginsOne) {
+    for (const QVLanguage language : sqlDialects) {
+        SCOPED_TRACE(static_cast<int>(language));
+        expectBeautified(language, {
+            {"BEGIN;\nSELECT 1;\nCOMMIT;\nSELECT 2;", "BEGIN;\nSELECT\n  1;\nCOMMIT;\nSELECT\n  2;"},
+            {"BEGIN WORK;\nCOMMIT WORK;\nSELECT 1;", "BEGIN WORK;\nCOMMIT WORK;\nSELECT\n  1;"},
+            {"DROP ROLE IF EXISTS a;\nSELECT 1;", "DROP ROLE IF EXISTS a;\nSELECT\n  1;"},
+            {"CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT 1;",
+             "CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT\n  1;"},
+        });
+        for (const std::string_view text : {
+                 "BEGIN TRANSACTION; SELECT 1; COMMIT;",
+                 "BEGIN TRAN; SELECT 1; COMMIT;",
+                 "BEGIN DEFERRED; BEGIN IMMEDIATE TRANSACTION; BEGIN EXCLUSIVE; END;",
+                 "BEGIN ISOLATION LEVEL SERIALIZABLE; START TRANSACTION READ ONLY; END TRANSACTION;",
+                 "BEGIN DISTRIBUTED TRANSACTION; COMMIT",
+                 "CREATE TABLE IF NOT EXISTS t (a INT); DROP TABLE IF EXISTS t;",
+                 "SELECT a FROM t FOR UPDATE; SELECT a FROM t FOR SHARE;",
+                 "CREATE TRIGGER r AFTER INSERT ON t FOR EACH ROW BEGIN SELECT 1; END;",
+                 "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING; DO SLEEP(1);",
+             }) {
+            const SqlDocument document(language, text);
+            EXPECT_EQ(document.levels(), Levels{0}) << text;
+        }
+        // Where the words do begin blocks, those still indent what they hold.
+        for (const auto& [text, expected] : std::initializer_list<std::pair<std::string_view, Levels>>{
+                 {"BEGIN\nSELECT 1;", {0, 0}},
+                 {"BEGIN NOT ATOMIC\nSELECT 1;", {0, 0}},
+                 {"IF EXISTS (SELECT 1) THEN\nSELECT 2;", {0, 0}},
+                 {"IF NOT EXISTS (SELECT 1) THEN", {0, 0}},
+                 {"FOR i IN 1..3 LOOP\nSELECT 2;", {0, 0}},
+             })
+            EXPECT_EQ(SqlDocument(language, text).levels(), expected) << text;
+    }
+}
+
 TEST(SqlUpperCase, ChangesOnlyKeywords) {
     expectUpperCased(MySQL, {{"select a from t", "SELECT a FROM t"},
                              {"select 'from', `as`, count(1) /* or */ /*! and */",

@@ -3,6 +3,7 @@
 #include "core/Ascii.h"
 #include "core/TextLimit.h"
 #include "services/format/sql/Gap.h"
+#include "services/format/sql/Levels.h"
 
 #include <span>
 
@@ -36,7 +37,7 @@ constexpr WordPair setOperationPairs[] = {{"UNION", "ALL"},  {"UNION", "DISTINCT
                                           {"BEGIN", ";"}};
 constexpr WordSet setOperationWords{"UNION", "INTERSECT", "EXCEPT", "BEGIN"};
 /// The line breaks before a second word of these pairs unless the first precedes.
-constexpr WordPair blockWordPairs[] = {{"DEFAULT", "VALUES"}, {"END", "CASE"},   {"END", "IF"},
+constexpr WordPair blockWordPairs[] = {{"DEFAULT", "VALUES"}, {"FOR", "VALUES"},  {"END", "CASE"},  {"END", "IF"},
                                        {"END", "LOOP"},       {"END", "REPEAT"}, {"END", "WHILE"}};
 constexpr WordSet blockWords{"VALUES", "CASE", "IF", "LOOP", "REPEAT", "WHILE"};
 constexpr WordSet temporaryTablePrefixes{"#", "##"};
@@ -98,7 +99,7 @@ private:
         bool canBreak = true;
         if (gap == Gap::Blank && noBlankBefore(previous, current)) {
             gap = Gap::None;
-        } else if (joinsPreviousLine(previous, current)) {
+        } else if (joinsPreviousLine(previous, current) || beginsTransaction(i - 1)) {
             canBreak = false;
             if (gap == Gap::Break) gap = noBlankAfter(previous) || startsWithCloser(current) ? Gap::None : Gap::Blank;
         }
@@ -171,11 +172,16 @@ private:
             if (previous == "DELIMITER") return true;
             if (!isInline() && (endsLine(previous, token) || isClausePair(previous, token.word))) return true;
         }
-        return !isInline() && (breaksBetween(i) || isClauseKeyword(token));
+        return !isInline() && (breaksBetween(i) || (isClauseKeyword(token) && !beginsTransaction(i)));
     }
 
+    /// BEGIN WORK, BEGIN IMMEDIATE and the like stay on one line.
+    bool beginsTransaction(size_t i) const { return tokens[i].word == "BEGIN" && opensNoBlock(tokens, i); }
+
     bool endsLine(Word previous, const Token& token) const {
-        if (hasPair(lineEndingPairs, previous, token.word) || lineEndingWords.has(token.word)) return true;
+        if (hasPair(lineEndingPairs, previous, token.word)) return true;
+        // A partition's bounds, FOR VALUES IN (...), are not rows.
+        if (lineEndingWords.has(token.word)) return !(previous == "FOR" && token.word == "VALUES");
         if (lineEndingOpeners.has(token.word) && previous != "END") return true;
         const char last = lastByte(token);
         return isAmong(last, ";,(") || (token.kind == QVLexType::BlockComment && last != '.');
@@ -186,8 +192,11 @@ private:
         const Token& token = tokens[i];
         const Token& next = tokens[i + 1];
         if (lastByte(token) == ';' && statementWords.has(next.word)) return true;
+        if (beginsTransaction(i)) return false;
         if (setOperationWords.has(token.word)) return !hasPair(setOperationPairs, token.word, next.word);
-        if (blockWords.has(next.word)) return !hasPair(blockWordPairs, token.word, next.word);
+        // IF EXISTS of a statement such as DROP ROLE is a clause of it.
+        if (blockWords.has(next.word) && !(next.word == "IF" && opensNoBlock(tokens, i + 1)))
+            return !hasPair(blockWordPairs, token.word, next.word);
         if (token.kind == next.kind) return false;
 
         if (token.kind == QVLexType::Keyword) {

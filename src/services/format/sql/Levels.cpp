@@ -13,9 +13,18 @@ constexpr WordSet closers{")", "]", "}", "END"};
 constexpr WordSet blockOpeners{"BEGIN", "CASE", "IF", "WHILE", "REPEAT", "FOR", "LOOP", "DO"};
 constexpr WordSet blocksNamedAfterEnd{"CASE", "IF", "LOOP", "REPEAT", "WHILE"};
 constexpr WordSet blockMiddleWords{"WHEN", "ELSEIF", "ELSE", "UNTIL", "EXCEPTION"};
-constexpr WordSet transactionWords{"TRANSACTION", "TRAN"};
+/// What may follow a BEGIN that starts a transaction: BEGIN WORK, SQLite's BEGIN IMMEDIATE, PostgreSQL's BEGIN
+/// ISOLATION LEVEL ..., SQL Server's BEGIN DISTRIBUTED TRANSACTION.
+constexpr WordSet transactionModes{";",          "TRANSACTION", "TRAN", "WORK",       "DEFERRED", "IMMEDIATE",
+                                   "EXCLUSIVE",  "ISOLATION",   "READ", "DEFERRABLE", "DISTRIBUTED"};
+/// What may follow an END that commits a transaction, as PostgreSQL and SQLite read it.
+constexpr WordSet transactionEnds{";", "TRANSACTION", "WORK"};
 /// In SQL Server these govern one statement, which a BEGIN right after them is.
 constexpr WordSet singleStatementBlocks{"WHILE", "IF", "ELSE"};
+
+Word wordAt(const Tokens& tokens, size_t i) {
+    return i < tokens.size() ? tokens[i].word : Word();
+}
 
 /// Keeps the sum of its frames, so that the level costs nothing at any depth. Without a frame, changes do nothing.
 class LevelStack {
@@ -29,6 +38,7 @@ public:
     }
 
     bool empty() const { return frames.empty(); }
+    size_t depth() const { return frames.size(); }
 
     void push(int frame = 0) {
         frames.push_back(frame);
@@ -62,14 +72,13 @@ public:
     LevelPass(QVLanguage language, std::vector<int> levels) : language(language), stack(std::move(levels)) {}
 
     std::vector<int> run(Tokens& tokens) && {
-        Token* previous = nullptr;
-        for (Token& token : tokens) {
-            const Word previousWord = previous != nullptr ? previous->word : Word();
-            if (previous != nullptr && isStructural(token) && hasPair(clauseWordPairs, previousWord, token.word))
-                previous->level = token.level = startClause();
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            Token& token = tokens[i];
+            const Word previousWord = i > 0 ? tokens[i - 1].word : Word();
+            if (i > 0 && isStructural(token) && hasPair(clauseWordPairs, previousWord, token.word))
+                tokens[i - 1].level = token.level = startClause();
             else
-                token.level = step(previousWord, token);
-            previous = &token;
+                token.level = step(tokens, i);
         }
         return std::move(stack).release();
     }
@@ -80,30 +89,36 @@ private:
         return token.kind == Keyword || token.kind == Parenthesis || token.kind == Function || token.kind == Aggregate;
     }
 
-    static bool opensBlock(Word previous, const Token& token) {
-        if (previous == "END" && blocksNamedAfterEnd.has(token.word)) return false;
-        return openingBrackets.has(token.word) || (blockOpeners.has(token.word) && token.kind != QVLexType::Function);
+    static bool opensBlock(const Tokens& tokens, size_t i) {
+        const Token& token = tokens[i];
+        if (i > 0 && tokens[i - 1].word == "END" && blocksNamedAfterEnd.has(token.word)) return false;
+        if (openingBrackets.has(token.word)) return true;
+        return blockOpeners.has(token.word) && token.kind != QVLexType::Function && !opensNoBlock(tokens, i);
     }
 
     static bool closesBlock(const Token& token) { return closers.has(token.word); }
+
+    /// PostgreSQL's and SQLite's END of a transaction, where no block is open that it could close.
+    bool endsTransaction(const Tokens& tokens, size_t i) const {
+        return tokens[i].word == "END" && blocks.empty() && stack.depth() <= 1 &&
+               (i + 1 == tokens.size() || transactionEnds.has(tokens[i + 1].word));
+    }
     static bool continuesBlock(const Token& token) { return blockMiddleWords.has(token.word); }
 
     Word innermostBlock() const { return blocks.empty() ? Word() : blocks.back(); }
 
-    int32_t step(Word previous, const Token& token) {
+    int32_t step(const Tokens& tokens, size_t i) {
+        const Token& token = tokens[i];
         const int32_t level = stack.level();
         if (!isStructural(token)) {
             if (token.word == ";") stack.setClauseOpen(false);
             return level;
         }
         if (clauseWords.has(token.word)) return startClause();
-        if (opensBlock(previous, token)) return open(token.word);
+        if (opensBlock(tokens, i)) return open(token.word);
+        if (endsTransaction(tokens, i)) return level;
         if (closesBlock(token)) return close(token.word);
         if (continuesBlock(token)) return continueBlock(token.word);
-        if (transactionWords.has(token.word) && previous == "BEGIN") {
-            if (innermostBlock() == "BEGIN") blocks.pop_back();
-            stack.pop();
-        }
         return level;
     }
 
@@ -117,9 +132,7 @@ private:
     int32_t open(Word word) {
         const int32_t level = stack.level();
         const Word block = innermostBlock();
-        const bool startsLoopBody =
-            (word == "DO" && block == "WHILE") || (word == "LOOP" && (block == "WHILE" || block == "FOR"));
-        if (startsLoopBody) return level;
+        if (word == "LOOP" && (block == "WHILE" || block == "FOR")) return level;
         if (language == QVLanguage::SQLServer && word == "BEGIN" && singleStatementBlocks.has(block)) {
             const int frame = stack.pop();
             const int32_t outerLevel = stack.level();
@@ -165,6 +178,21 @@ private:
 };
 
 } // namespace
+
+bool opensNoBlock(const Tokens& tokens, size_t i) {
+    const Word word = tokens[i].word;
+    const Word next = wordAt(tokens, i + 1);
+    if (word == "BEGIN") return transactionModes.has(next) || (next == "NOT" && wordAt(tokens, i + 2) != "ATOMIC");
+    if (word == "IF") {
+        // IF EXISTS (SELECT ...) is a condition, IF EXISTS name a clause of the statement.
+        const size_t exists = next == "NOT" ? i + 2 : i + 1;
+        return wordAt(tokens, exists) == "EXISTS" && wordAt(tokens, exists + 1) != "(";
+    }
+    // Only a loop names its variable: FOR i IN ..., but FOR UPDATE, FOR EACH ROW, FOR VALUES IN (...).
+    if (word == "FOR") return next == "VALUES" || wordAt(tokens, i + 2) != "IN";
+    // DO begins a block only as the body of a loop, where that loop has opened it already.
+    return word == "DO";
+}
 
 std::vector<int> assignLogicalLevelToEachToken(Tokens& tokens, QVLanguage language, std::vector<int> levels) {
     return LevelPass(language, std::move(levels)).run(tokens);

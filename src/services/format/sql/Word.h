@@ -16,19 +16,19 @@ public:
     // clang-format off
     static constexpr auto vocabulary = std::to_array<std::string_view>({
         "", "(", ")", "[", "]", "{", "}", ",", ";", ".", ":", "#", "##",
-        "AFTER", "ALL", "ALTER", "ANALYZE", "AND", "AS", "BEFORE", "BEGIN", "BY", "CALL", "CASCADE", "CASCADED", "CASE",
+        "AFTER", "ALL", "ALTER", "ANALYZE", "AND", "AS", "ATOMIC", "BEFORE", "BEGIN", "BY", "CALL", "CASCADE", "CASCADED", "CASE",
         "CHECK", "COLUMN", "COMMIT", "CREATE", "CROSS", "CURRENT_DATE", "CURRENT_TIMESTAMP", "CURRENT_USER", "DATABASE",
-        "DEALLOCATE", "DECLARE", "DEFAULT", "DELAYED", "DELETE", "DELIMITER", "DESC", "DESCRIBE", "DISABLE", "DISTINCT",
-        "DO", "DROP", "DUAL", "DUPLICATE", "EACH", "ELSE", "ELSEIF", "ENABLE", "END", "EXCEPT", "EXCEPTION", "EXECUTE",
+        "DEALLOCATE", "DECLARE", "DEFAULT", "DEFERRABLE", "DEFERRED", "DELAYED", "DELETE", "DELIMITER", "DESC", "DESCRIBE", "DISABLE", "DISTINCT", "DISTRIBUTED",
+        "DO", "DROP", "DUAL", "DUPLICATE", "EACH", "ELSE", "ELSEIF", "ENABLE", "END", "EXCEPT", "EXCEPTION", "EXCLUSIVE", "EXECUTE",
         "EXISTS", "EXPLAIN", "EXTRACT", "FALSE", "FOR", "FORCE", "FROM", "GO", "GRANT", "GROUP", "HANDLER", "HAVING",
-        "HELP", "HIGH_PRIORITY", "IDENTIFIED", "IF", "IGNORE", "IN", "INDEX", "INNER", "INSERT", "INTERSECT", "INTO",
+        "HELP", "HIGH_PRIORITY", "IDENTIFIED", "IF", "IGNORE", "IMMEDIATE", "IN", "INDEX", "INNER", "INSERT", "INTERSECT", "INTO", "ISOLATION",
         "JOIN", "KEY", "KEYS", "LEFT", "LIKE", "LIMIT", "LOAD", "LOCAL", "LOCK", "LOOP", "LOW_PRIORITY", "MINUS",
         "NATURAL", "NOT", "NULL", "OF", "ON", "OPTION", "OR", "ORDER", "OUTER", "OUTFILE", "PARTITION", "PREPARE",
         "PROCEDURE", "READ", "RECURSIVE", "REFERENCES", "RELEASE", "RENAME", "REPEAT", "REPLACE", "RESTRICT", "REVOKE",
         "RIGHT", "ROLE", "ROLLBACK", "ROW", "SAVEPOINT", "SCHEMA", "SELECT", "SEQUENCE", "SET", "SHARE", "SHOW",
         "START", "STRAIGHT_JOIN", "SUBSTR", "SUBSTRING", "TABLE", "TABLES", "TABLESPACE", "THEN", "TO", "TRAN",
         "TRANSACTION", "TRIGGER", "TRIM", "TRUE", "TRUNCATE", "UNION", "UNLOCK", "UNTIL", "UPDATE", "USE", "USER",
-        "USING", "VALUE", "VALUES", "VIEW", "WHEN", "WHERE", "WHILE", "WINDOW", "WITH", "WRITE",
+        "USING", "VALUE", "VALUES", "VIEW", "WHEN", "WHERE", "WHILE", "WINDOW", "WITH", "WORK", "WRITE",
     });
     // clang-format on
 
