@@ -150,7 +150,8 @@ private:
         if (word == "END" && !blocks.empty()) {
             const Word closed = blocks.back();
             blocks.pop_back();
-            if (closed == "WHEN" && innermostBlock() == "CASE") {
+            // The END of a CASE, or of a block with exception handlers, also closes the last WHEN.
+            if (closed == "WHEN" && !blocks.empty()) {
                 blocks.pop_back();
                 stack.pop();
             }
@@ -159,6 +160,8 @@ private:
     }
 
     int32_t continueBlock(Word word) {
+        // Outside a block, WHEN is a clause: of a trigger, or of MERGE.
+        if (word == "WHEN" && blocks.empty()) return stack.level();
         if (blocks.empty() || (word == "WHEN" && innermostBlock() != "WHEN")) {
             const int32_t level = stack.level();
             stack.push();
@@ -184,12 +187,19 @@ bool opensNoBlock(const Tokens& tokens, size_t i) {
     const Word next = wordAt(tokens, i + 1);
     if (word == "BEGIN") return transactionModes.has(next) || (next == "NOT" && wordAt(tokens, i + 2) != "ATOMIC");
     if (word == "IF") {
-        // IF EXISTS (SELECT ...) is a condition, IF EXISTS name a clause of the statement.
+        // IF EXISTS (SELECT ...) is a condition, IF EXISTS name a clause of the statement, as is PostgreSQL's
+        // DROP CAST IF EXISTS (a AS b).
         const size_t exists = next == "NOT" ? i + 2 : i + 1;
-        return wordAt(tokens, exists) == "EXISTS" && wordAt(tokens, exists + 1) != "(";
+        return wordAt(tokens, exists) == "EXISTS" &&
+               (wordAt(tokens, exists + 1) != "(" || (i > 0 && tokens[i - 1].word == "CAST"));
     }
-    // Only a loop names its variable: FOR i IN ..., but FOR UPDATE, FOR EACH ROW, FOR VALUES IN (...).
-    if (word == "FOR") return next == "VALUES" || wordAt(tokens, i + 2) != "IN";
+    // Only a loop names its variable: FOR i IN ..., but FOR UPDATE, FOR EACH ROW, FOR VALUES IN (...), FOR TABLES IN
+    // SCHEMA.
+    if (word == "FOR") {
+        const bool namesVariable = i + 1 < tokens.size() && (tokens[i + 1].kind == QVLexType::Identifier ||
+                                                             tokens[i + 1].kind == QVLexType::QuotedIdentifier);
+        return !namesVariable || wordAt(tokens, i + 2) != "IN";
+    }
     // DO begins a block only as the body of a loop, where that loop has opened it already.
     return word == "DO";
 }

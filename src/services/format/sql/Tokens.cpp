@@ -53,7 +53,11 @@ size_t readToken(const Source& source, size_t start) {
     }
     // The lexers give no kind to a character beyond ASCII, so it goes with the code before it.
     const bool isCode = !isComment(kind);
-    while (end < source.end() && source.at(end - 1) != '\n' &&
+    // A ";" that ends a statement is a token of its own, also where the lexer ran it into an operator: "*;".
+    const auto endsAtSemicolon = [&] {
+        return kind == QVLexType::Operator && (source.at(end) == ';' || source.at(end - 1) == ';');
+    };
+    while (end < source.end() && source.at(end - 1) != '\n' && !endsAtSemicolon() &&
            (source.kind(end) == kind || (isCode && Ascii::isBeyond(source.at(end)) && source.isCode(end))))
         ++end;
     return end;

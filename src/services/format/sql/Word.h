@@ -16,7 +16,7 @@ public:
     // clang-format off
     static constexpr auto vocabulary = std::to_array<std::string_view>({
         "", "(", ")", "[", "]", "{", "}", ",", ";", ".", ":", "#", "##",
-        "AFTER", "ALL", "ALTER", "ANALYZE", "AND", "AS", "ATOMIC", "BEFORE", "BEGIN", "BY", "CALL", "CASCADE", "CASCADED", "CASE",
+        "AFTER", "ALL", "ALTER", "ANALYZE", "AND", "AS", "ATOMIC", "BEFORE", "BEGIN", "BY", "CALL", "CASCADE", "CASCADED", "CASE", "CAST",
         "CHECK", "COLUMN", "COMMIT", "CREATE", "CROSS", "CURRENT_DATE", "CURRENT_TIMESTAMP", "CURRENT_USER", "DATABASE",
         "DEALLOCATE", "DECLARE", "DEFAULT", "DEFERRABLE", "DEFERRED", "DELAYED", "DELETE", "DELIMITER", "DESC", "DESCRIBE", "DISABLE", "DISTINCT", "DISTRIBUTED",
         "DO", "DROP", "DUAL", "DUPLICATE", "EACH", "ELSE", "ELSEIF", "ENABLE", "END", "EXCEPT", "EXCEPTION", "EXCLUSIVE", "EXECUTE",
