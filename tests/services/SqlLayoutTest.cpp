@@ -183,6 +183,11 @@ TEST(SqlLevels, OpenABlockOnlyWhereTheWordBeginsOne) {
                  "SELECT a FROM t FOR UPDATE; SELECT a FROM t FOR SHARE;",
                  "CREATE TRIGGER r AFTER INSERT ON t FOR EACH ROW BEGIN SELECT 1; END;",
                  "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING; DO SLEEP(1);",
+                 "CREATE TRIGGER t BEFORE UPDATE ON t FOR EACH ROW WHEN (a <> b) EXECUTE PROCEDURE f();",
+                 "MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE WHEN NOT MATCHED THEN INSERT (a) VALUES (1);",
+                 "BEGIN\nSELECT 1;\nEXCEPTION\nWHEN a THEN\nNULL;\nWHEN OTHERS THEN\nNULL;\nEND;",
+                 "DROP CAST IF EXISTS (text AS int);",
+                 "SELECT *; UPDATE t SET a = 1 RETURNING *;",
              }) {
             const SqlDocument document(language, text);
             EXPECT_EQ(document.levels(), Levels{0}) << text;
@@ -193,10 +198,38 @@ TEST(SqlLevels, OpenABlockOnlyWhereTheWordBeginsOne) {
                  {"BEGIN NOT ATOMIC\nSELECT 1;", {0, 0}},
                  {"IF EXISTS (SELECT 1) THEN\nSELECT 2;", {0, 0}},
                  {"IF NOT EXISTS (SELECT 1) THEN", {0, 0}},
-                 {"FOR i IN 1..3 LOOP\nSELECT 2;", {0, 0}},
-             })
-            EXPECT_EQ(SqlDocument(language, text).levels(), expected) << text;
+             }) {
+            // SQL Server knows no THEN: its IF governs one statement.
+            if (language != SQLServer || text.find("THEN") == std::string_view::npos) {
+                EXPECT_EQ(SqlDocument(language, text).levels(), expected) << text;
+            }
+        }
     }
+}
+
+TEST(SqlLevels, OpenALoopOnlyInADialectThatHasOne) {
+    for (const QVLanguage language : {PostgreSQL, Oracle, MariaDB, Snowflake, Dameng})
+        EXPECT_EQ(SqlDocument(language, "FOR i IN 1..3 LOOP\nSELECT 2;").levels(), (Levels{0, 0}));
+    for (const QVLanguage language : {MySQL, SQLite, SQLServer})
+        EXPECT_EQ(SqlDocument(language, "SELECT a FROM t FOR i IN (1);").levels(), Levels{0});
+}
+
+/// SQL Server's IF, WHILE and ELSE without BEGIN govern one statement, and statements need no semicolon.
+TEST(SqlLevels, EndASqlServerBodyWithItsOneStatement) {
+    EXPECT_EQ(SqlDocument(PostgreSQL, "CREATE PUBLICATION p FOR TABLES IN SCHEMA s;").levels(), Levels{0});
+    expectBeautified(SQLServer, {{"IF @a = 1\nPRINT 'x'\nELSE\nPRINT 'y'\nSELECT 1\nWHILE @a < 3\nSET @a = @a + 1\nPRINT @a",
+                                  "IF @a = 1\n  PRINT 'x'\nELSE\n  PRINT 'y'\nSELECT\n  1\nWHILE @a < 3\n  SET @a = @a + 1\n"
+                                  "PRINT @a"}});
+    for (const std::string_view text : {
+             "IF @a = 1 PRINT 'x'; ELSE PRINT 'y'; PRINT 'z'",
+             "IF @a = 1 IF @b = 2 PRINT 'x' ELSE PRINT 'y' PRINT 'z'",
+             "CREATE PROCEDURE p AS BEGIN IF @a = 1 PRINT 'x' ELSE PRINT 'y' END\nGO\nPRINT 'z'",
+             "IF EXISTS (SELECT 1 FROM t) DROP TABLE t PRINT 'z'",
+             "IF @a = 1 BEGIN PRINT 'x' END ELSE IF @a = 2 PRINT 'y' ELSE BEGIN PRINT 'z' END PRINT 'z'",
+             "WHILE @a < 3 BEGIN SET @a = @a + 1 END PRINT 'z'",
+             "BEGIN TRY PRINT 'x' END TRY BEGIN CATCH PRINT 'y' END CATCH PRINT 'z'",
+         })
+        EXPECT_EQ(SqlDocument(SQLServer, text).levels(), Levels{0}) << text;
 }
 
 TEST(SqlUpperCase, ChangesOnlyKeywords) {

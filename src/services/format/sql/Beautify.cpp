@@ -144,6 +144,10 @@ private:
         const Token& token = tokens[i];
         if (token.word == "DELIMITER") return true;
         if (isInline()) return false;
+        // SQL Server needs no semicolon between statements: one that starts a line goes on starting one.
+        if (source.is(QVLanguage::SQLServer) && startsSqlServerStatement(token) &&
+            lineFeedsBetween(source, tokens[i - 1], token) > 0)
+            return true;
         return breaksBeforeWord(i) || isClauseKeyword(token) ||
                (i + 1 < tokens.size() && isClausePair(token.word, tokens[i + 1].word));
     }
@@ -176,7 +180,7 @@ private:
     }
 
     /// BEGIN WORK, BEGIN IMMEDIATE and the like stay on one line.
-    bool beginsTransaction(size_t i) const { return tokens[i].word == "BEGIN" && opensNoBlock(tokens, i); }
+    bool beginsTransaction(size_t i) const { return tokens[i].word == "BEGIN" && opensNoBlock(tokens, i, source.language()); }
 
     bool endsLine(Word previous, const Token& token) const {
         if (hasPair(lineEndingPairs, previous, token.word)) return true;
@@ -195,7 +199,7 @@ private:
         if (beginsTransaction(i)) return false;
         if (setOperationWords.has(token.word)) return !hasPair(setOperationPairs, token.word, next.word);
         // IF EXISTS of a statement such as DROP ROLE is a clause of it.
-        if (blockWords.has(next.word) && !(next.word == "IF" && opensNoBlock(tokens, i + 1)))
+        if (blockWords.has(next.word) && !(next.word == "IF" && opensNoBlock(tokens, i + 1, source.language())))
             return !hasPair(blockWordPairs, token.word, next.word);
         if (token.kind == next.kind) return false;
 

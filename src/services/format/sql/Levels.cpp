@@ -21,6 +21,12 @@ constexpr WordSet transactionModes{";",          "TRANSACTION", "TRAN", "WORK", 
 constexpr WordSet transactionEnds{";", "TRANSACTION", "WORK"};
 /// In SQL Server these govern one statement, which a BEGIN right after them is.
 constexpr WordSet singleStatementBlocks{"WHILE", "IF", "ELSE"};
+/// The words that begin a statement of SQL Server, so that one after a statement ends it.
+constexpr WordSet sqlServerStatements{
+    "ALTER",  "BEGIN",  "BREAK",  "CLOSE",     "COMMIT",   "CONTINUE", "CREATE",   "DEALLOCATE", "DECLARE",
+    "DELETE", "DENY",   "DROP",   "EXEC",      "EXECUTE",  "FETCH",    "GOTO",     "GRANT",      "IF",
+    "INSERT", "MERGE",  "OPEN",   "PRINT",     "RAISERROR", "RETURN",  "REVOKE",   "ROLLBACK",   "SAVEPOINT",
+    "SELECT", "SET",    "THROW",  "TRUNCATE",  "UPDATE",   "USE",      "WAITFOR",  "WHILE",      "WITH"};
 
 Word wordAt(const Tokens& tokens, size_t i) {
     return i < tokens.size() ? tokens[i].word : Word();
@@ -89,11 +95,11 @@ private:
         return token.kind == Keyword || token.kind == Parenthesis || token.kind == Function || token.kind == Aggregate;
     }
 
-    static bool opensBlock(const Tokens& tokens, size_t i) {
+    bool opensBlock(const Tokens& tokens, size_t i) const {
         const Token& token = tokens[i];
         if (i > 0 && tokens[i - 1].word == "END" && blocksNamedAfterEnd.has(token.word)) return false;
         if (openingBrackets.has(token.word)) return true;
-        return blockOpeners.has(token.word) && token.kind != QVLexType::Function && !opensNoBlock(tokens, i);
+        return blockOpeners.has(token.word) && token.kind != QVLexType::Function && !opensNoBlock(tokens, i, language);
     }
 
     static bool closesBlock(const Token& token) { return closers.has(token.word); }
@@ -109,9 +115,15 @@ private:
 
     int32_t step(const Tokens& tokens, size_t i) {
         const Token& token = tokens[i];
+        if (!bodies.empty()) followBody(tokens, i);
+        // Without semicolons, the statement before ends where the next one begins.
+        if (language == QVLanguage::SQLServer && startsSqlServerStatement(token) && token.word != "WITH")
+            stack.setClauseOpen(false);
         const int32_t level = stack.level();
-        if (!isStructural(token)) {
-            if (token.word == ";") stack.setClauseOpen(false);
+        const bool endsBatch = language == QVLanguage::SQLServer && token.word == "GO";
+        if (!isStructural(token) || endsBatch) {
+            if (token.word == ";" || endsBatch) stack.setClauseOpen(false);
+            if (token.word == ";" && wordAt(tokens, i + 1) != "ELSE") closeEndedBodies();
             return level;
         }
         if (clauseWords.has(token.word)) return startClause();
@@ -138,11 +150,45 @@ private:
             const int32_t outerLevel = stack.level();
             stack.push(frame);
             blocks.back() = word;
+            if (isInBody()) bodies.pop_back();
             return outerLevel;
         }
         stack.push();
         if (blockOpeners.has(word)) blocks.push_back(word);
+        if (language == QVLanguage::SQLServer && singleStatementBlocks.has(word)) openBody();
         return level;
+    }
+
+    /// SQL Server's IF, WHILE or ELSE without BEGIN governs one statement, which ends at a semicolon, at the start
+    /// of the next statement, or at the END or GO around it.
+    struct Body {
+        size_t blocks;
+        size_t depth;
+        bool hasStatement;
+    };
+
+    void openBody() { bodies.push_back({blocks.size(), stack.depth(), false}); }
+
+    /// Whether the innermost block is a body and nothing inside it is open.
+    bool isInBody() const {
+        return !bodies.empty() && bodies.back().blocks == blocks.size() && bodies.back().depth == stack.depth();
+    }
+
+    void closeEndedBodies() {
+        while (isInBody() && bodies.back().hasStatement) {
+            bodies.pop_back();
+            blocks.pop_back();
+            stack.pop();
+        }
+    }
+
+    void followBody(const Tokens& tokens, size_t i) {
+        const Word word = tokens[i].word;
+        const bool startsStatement = startsSqlServerStatement(tokens[i]) &&
+                                     !(word == "BEGIN" && singleStatementBlocks.has(innermostBlock()));
+        if (startsStatement || word == "END" || word == "GO") closeEndedBodies();
+        if (startsStatement && isInBody()) bodies.back().hasStatement = true;
+        if (word == "GO") bodies.clear();
     }
 
     int32_t close(Word word) {
@@ -166,9 +212,12 @@ private:
             const int32_t level = stack.level();
             stack.push();
             blocks.push_back(word);
+            if (language == QVLanguage::SQLServer && word == "ELSE") openBody();
             return level;
         }
         if (stack.empty()) return 0;
+        // ELSE begins the one statement that it governs.
+        if (word == "ELSE" && isInBody()) bodies.back().hasStatement = false;
         stack.pop();
         const int32_t level = stack.level();
         stack.push();
@@ -178,11 +227,16 @@ private:
     QVLanguage language;
     LevelStack stack;
     std::vector<Word> blocks;
+    std::vector<Body> bodies;
 };
 
 } // namespace
 
-bool opensNoBlock(const Tokens& tokens, size_t i) {
+bool startsSqlServerStatement(const Token& token) {
+    return sqlServerStatements.has(token.word) && token.kind == QVLexType::Keyword;
+}
+
+bool opensNoBlock(const Tokens& tokens, size_t i, QVLanguage language) {
     const Word word = tokens[i].word;
     const Word next = wordAt(tokens, i + 1);
     if (word == "BEGIN") return transactionModes.has(next) || (next == "NOT" && wordAt(tokens, i + 2) != "ATOMIC");
@@ -196,6 +250,8 @@ bool opensNoBlock(const Tokens& tokens, size_t i) {
     // Only a loop names its variable: FOR i IN ..., but FOR UPDATE, FOR EACH ROW, FOR VALUES IN (...), FOR TABLES IN
     // SCHEMA.
     if (word == "FOR") {
+        using enum QVLanguage;
+        if (language == MySQL || language == SQLite || language == SQLServer) return true;
         const bool namesVariable = i + 1 < tokens.size() && (tokens[i + 1].kind == QVLexType::Identifier ||
                                                              tokens[i + 1].kind == QVLexType::QuotedIdentifier);
         return !namesVariable || wordAt(tokens, i + 2) != "IN";
