@@ -81,9 +81,11 @@ TEST(Formatting, ASelectionMayStartOrEndInsideALiteralOrComment) {
 }
 
 TEST(Formatting, MovesTheLinesOfABlockCommentAsOneBlock) {
-    expectEach(autoIndent, {{"select\n/* +---+\n   | a |\n   +---+ */\nb‹›", "‹›select\n  /* +---+\n     | a |\n     +---+ */\n  b"}});
+    expectEach(autoIndent, {{"select\n/* +---+\n   | a |\n   +---+ */\nb‹›",
+                             "‹›select\n  /* +---+\n     | a |\n     +---+ */\n  b"}});
     // A selection that starts inside the comment leaves the rest of the comment as it stands.
-    expectEach(beautify, {{"select 1;\n  /* a\n‹     b\n   c */ select 2›", "select 1;\n  /* a\n‹     b\n   c */\nSELECT\n  2›"}});
+    expectEach(beautify, {{"select 1;\n  /* a\n‹     b\n   c */ select 2›",
+                           "select 1;\n  /* a\n‹     b\n   c */\nSELECT\n  2›"}});
 }
 
 TEST(Formatting, ATransactionOpensNoBlock) {

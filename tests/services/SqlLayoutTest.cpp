@@ -136,19 +136,22 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
     };
     for (const QVLanguage language : sqlDialects) {
         SCOPED_TRACE(static_cast<int>(language));
-        expectBeautified(language, {
-            {"SELECT 1;\n/*\n   +---+\n   | a |\n*/\nSELECT 2;", "SELECT\n  1;\n/*\n   +---+\n   | a |\n*/\nSELECT\n  2;"},
-            {"SELECT a, /* x\n       y\n     */ b", "SELECT\n  a, /* x\n         y\n       */\n  b"},
-            {"SELECT a /* x.\n, y\n\n; z */", "SELECT\n  a /* x.\n  , y\n\n  ; z */"},
-            {"/* a \r\n  b\t\r\n */", "/* a\n  b\n */"},
-        });
-        expectIndented(language, {
-            {"SELECT\n/* x\n     y\n   */\na", "SELECT\n  /* x\n       y\n     */\n  a"},
-            // No line can move further left than the first column: the least indented one stops there.
-            {"      /* a\n  b\n    c */", "/* a\nb\n  c */"},
-            {"    /* a\n      b\n    */", "/* a\n  b\n*/"},
-            {"SELECT\n  /* a\n  b */\nx", "SELECT\n  /* a\n  b */\n  x"},
-        });
+        expectBeautified(language,
+                         {
+                             {"SELECT 1;\n/*\n   +---+\n   | a |\n*/\nSELECT 2;",
+                              "SELECT\n  1;\n/*\n   +---+\n   | a |\n*/\nSELECT\n  2;"},
+                             {"SELECT a, /* x\n       y\n     */ b", "SELECT\n  a, /* x\n         y\n       */\n  b"},
+                             {"SELECT a /* x.\n, y\n\n; z */", "SELECT\n  a /* x.\n  , y\n\n  ; z */"},
+                             {"/* a \r\n  b\t\r\n */", "/* a\n  b\n */"},
+                         });
+        expectIndented(language,
+                       {
+                           {"SELECT\n/* x\n     y\n   */\na", "SELECT\n  /* x\n       y\n     */\n  a"},
+                           // No line can move further left than the first column: the least indented one stops there.
+                           {"      /* a\n  b\n    c */", "/* a\nb\n  c */"},
+                           {"    /* a\n      b\n    */", "/* a\n  b\n*/"},
+                           {"SELECT\n  /* a\n  b */\nx", "SELECT\n  /* a\n  b */\n  x"},
+                       });
         // Tabs and spaces are counted by the columns that they reach.
         EXPECT_EQ(byTabs(language, "SELECT\n/* a\n     b */"), "SELECT\n\t/* a\n\t     b */");
         EXPECT_EQ(byTabs(language, "  /* a\n\tb\n      c */"), "/* a\nb\n    c */");
@@ -166,13 +169,14 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
 TEST(SqlLevels, OpenABlockOnlyWhereTheWordBeginsOne) {
     for (const QVLanguage language : sqlDialects) {
         SCOPED_TRACE(static_cast<int>(language));
-        expectBeautified(language, {
-            {"BEGIN;\nSELECT 1;\nCOMMIT;\nSELECT 2;", "BEGIN;\nSELECT\n  1;\nCOMMIT;\nSELECT\n  2;"},
-            {"BEGIN WORK;\nCOMMIT WORK;\nSELECT 1;", "BEGIN WORK;\nCOMMIT WORK;\nSELECT\n  1;"},
-            {"DROP ROLE IF EXISTS a;\nSELECT 1;", "DROP ROLE IF EXISTS a;\nSELECT\n  1;"},
-            {"CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT 1;",
-             "CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT\n  1;"},
-        });
+        expectBeautified(language,
+                         {
+                             {"BEGIN;\nSELECT 1;\nCOMMIT;\nSELECT 2;", "BEGIN;\nSELECT\n  1;\nCOMMIT;\nSELECT\n  2;"},
+                             {"BEGIN WORK;\nCOMMIT WORK;\nSELECT 1;", "BEGIN WORK;\nCOMMIT WORK;\nSELECT\n  1;"},
+                             {"DROP ROLE IF EXISTS a;\nSELECT 1;", "DROP ROLE IF EXISTS a;\nSELECT\n  1;"},
+                             {"CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT 1;",
+                              "CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT\n  1;"},
+                         });
         for (const std::string_view text : {
                  "BEGIN TRANSACTION; SELECT 1; COMMIT;",
                  "BEGIN TRAN; SELECT 1; COMMIT;",
@@ -184,7 +188,8 @@ TEST(SqlLevels, OpenABlockOnlyWhereTheWordBeginsOne) {
                  "CREATE TRIGGER r AFTER INSERT ON t FOR EACH ROW BEGIN SELECT 1; END;",
                  "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING; DO SLEEP(1);",
                  "CREATE TRIGGER t BEFORE UPDATE ON t FOR EACH ROW WHEN (a <> b) EXECUTE PROCEDURE f();",
-                 "MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE WHEN NOT MATCHED THEN INSERT (a) VALUES (1);",
+                 "MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE WHEN NOT MATCHED THEN INSERT (a) VALUES "
+                 "(1);",
                  "BEGIN\nSELECT 1;\nEXCEPTION\nWHEN a THEN\nNULL;\nWHEN OTHERS THEN\nNULL;\nEND;",
                  "DROP CAST IF EXISTS (text AS int);",
                  "SELECT *; UPDATE t SET a = 1 RETURNING *;",
@@ -217,9 +222,10 @@ TEST(SqlLevels, OpenALoopOnlyInADialectThatHasOne) {
 /// SQL Server's IF, WHILE and ELSE without BEGIN govern one statement, and statements need no semicolon.
 TEST(SqlLevels, EndASqlServerBodyWithItsOneStatement) {
     EXPECT_EQ(SqlDocument(PostgreSQL, "CREATE PUBLICATION p FOR TABLES IN SCHEMA s;").levels(), Levels{0});
-    expectBeautified(SQLServer, {{"IF @a = 1\nPRINT 'x'\nELSE\nPRINT 'y'\nSELECT 1\nWHILE @a < 3\nSET @a = @a + 1\nPRINT @a",
-                                  "IF @a = 1\n  PRINT 'x'\nELSE\n  PRINT 'y'\nSELECT\n  1\nWHILE @a < 3\n  SET @a = @a + 1\n"
-                                  "PRINT @a"}});
+    expectBeautified(SQLServer,
+                     {{"IF @a = 1\nPRINT 'x'\nELSE\nPRINT 'y'\nSELECT 1\nWHILE @a < 3\nSET @a = @a + 1\nPRINT @a",
+                       "IF @a = 1\n  PRINT 'x'\nELSE\n  PRINT 'y'\nSELECT\n  1\nWHILE @a < 3\n  SET @a = @a + 1\n"
+                       "PRINT @a"}});
     for (const std::string_view text : {
              "IF @a = 1 PRINT 'x'; ELSE PRINT 'y'; PRINT 'z'",
              "IF @a = 1 IF @b = 2 PRINT 'x' ELSE PRINT 'y' PRINT 'z'",

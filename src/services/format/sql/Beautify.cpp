@@ -37,7 +37,7 @@ constexpr WordPair setOperationPairs[] = {{"UNION", "ALL"},  {"UNION", "DISTINCT
                                           {"BEGIN", ";"}};
 constexpr WordSet setOperationWords{"UNION", "INTERSECT", "EXCEPT", "BEGIN"};
 /// The line breaks before a second word of these pairs unless the first precedes.
-constexpr WordPair blockWordPairs[] = {{"DEFAULT", "VALUES"}, {"FOR", "VALUES"},  {"END", "CASE"},  {"END", "IF"},
+constexpr WordPair blockWordPairs[] = {{"DEFAULT", "VALUES"}, {"FOR", "VALUES"}, {"END", "CASE"}, {"END", "IF"},
                                        {"END", "LOOP"},       {"END", "REPEAT"}, {"END", "WHILE"}};
 constexpr WordSet blockWords{"VALUES", "CASE", "IF", "LOOP", "REPEAT", "WHILE"};
 constexpr WordSet temporaryTablePrefixes{"#", "##"};
@@ -180,7 +180,9 @@ private:
     }
 
     /// BEGIN WORK, BEGIN IMMEDIATE and the like stay on one line.
-    bool beginsTransaction(size_t i) const { return tokens[i].word == "BEGIN" && opensNoBlock(tokens, i, source.language()); }
+    bool beginsTransaction(size_t i) const {
+        return tokens[i].word == "BEGIN" && opensNoBlock(tokens, i, source.language());
+    }
 
     bool endsLine(Word previous, const Token& token) const {
         if (hasPair(lineEndingPairs, previous, token.word)) return true;
@@ -252,8 +254,7 @@ void forEachPiece(const Source& source, const Tokens& tokens, std::span<const Ga
         if (gap == gaps.begin()) emit(startsWithEmptyLine(source, tokens) ? "\n" : "", lineLevel(source, token));
         if (*gap == Gap::Blank) emit(" ", 0);
         // A line that the client reads as empty holds nothing at all.
-        if (*gap == Gap::EmptyLine)
-            emit("\n", (source.marksAt(token.begin) & AfterEmptyLine) != 0 ? 0 : previousLevel);
+        if (*gap == Gap::EmptyLine) emit("\n", (source.marksAt(token.begin) & AfterEmptyLine) != 0 ? 0 : previousLevel);
         if (isBreak(*gap)) emit("\n", lineLevel(source, token));
         if (token.kind == QVLexType::BlockComment)
             emit(movedComment(source, token, lineIndentation, indentation), 0);

@@ -102,7 +102,8 @@ CommentMove::CommentMove(const Indentation& indentation, std::string_view before
     if (shift >= 0) return;
     uint64_t leftmost = UINT64_MAX;
     forEachLineOf(lines, [&](std::string_view line) {
-        if (!withoutTrailingBlanks(line).empty()) leftmost = std::min(leftmost, indentation.columns(leadingBlanks(line)));
+        if (!withoutTrailingBlanks(line).empty())
+            leftmost = std::min(leftmost, indentation.columns(leadingBlanks(line)));
     });
     if (leftmost < static_cast<uint64_t>(-shift)) {
         shift = -static_cast<int64_t>(leftmost);
@@ -119,7 +120,8 @@ void CommentMove::appendLine(std::string& text, std::string_view line) const {
     } else if (swapsIndentation && blanks.starts_with(before)) {
         text.append(after).append(line.substr(before.size()));
     } else {
-        indentation.appendColumns(text, static_cast<uint64_t>(static_cast<int64_t>(indentation.columns(blanks)) + shift));
+        indentation.appendColumns(text,
+                                  static_cast<uint64_t>(static_cast<int64_t>(indentation.columns(blanks)) + shift));
         text += line.substr(blanks.size());
     }
 }

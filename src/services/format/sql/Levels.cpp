@@ -15,18 +15,18 @@ constexpr WordSet blocksNamedAfterEnd{"CASE", "IF", "LOOP", "REPEAT", "WHILE"};
 constexpr WordSet blockMiddleWords{"WHEN", "ELSEIF", "ELSE", "UNTIL", "EXCEPTION"};
 /// What may follow a BEGIN that starts a transaction: BEGIN WORK, SQLite's BEGIN IMMEDIATE, PostgreSQL's BEGIN
 /// ISOLATION LEVEL ..., SQL Server's BEGIN DISTRIBUTED TRANSACTION.
-constexpr WordSet transactionModes{";",          "TRANSACTION", "TRAN", "WORK",       "DEFERRED", "IMMEDIATE",
-                                   "EXCLUSIVE",  "ISOLATION",   "READ", "DEFERRABLE", "DISTRIBUTED"};
+constexpr WordSet transactionModes{";",         "TRANSACTION", "TRAN", "WORK",       "DEFERRED",   "IMMEDIATE",
+                                   "EXCLUSIVE", "ISOLATION",   "READ", "DEFERRABLE", "DISTRIBUTED"};
 /// What may follow an END that commits a transaction, as PostgreSQL and SQLite read it.
 constexpr WordSet transactionEnds{";", "TRANSACTION", "WORK"};
 /// In SQL Server these govern one statement, which a BEGIN right after them is.
 constexpr WordSet singleStatementBlocks{"WHILE", "IF", "ELSE"};
 /// The words that begin a statement of SQL Server, so that one after a statement ends it.
 constexpr WordSet sqlServerStatements{
-    "ALTER",  "BEGIN",  "BREAK",  "CLOSE",     "COMMIT",   "CONTINUE", "CREATE",   "DEALLOCATE", "DECLARE",
-    "DELETE", "DENY",   "DROP",   "EXEC",      "EXECUTE",  "FETCH",    "GOTO",     "GRANT",      "IF",
-    "INSERT", "MERGE",  "OPEN",   "PRINT",     "RAISERROR", "RETURN",  "REVOKE",   "ROLLBACK",   "SAVEPOINT",
-    "SELECT", "SET",    "THROW",  "TRUNCATE",  "UPDATE",   "USE",      "WAITFOR",  "WHILE",      "WITH"};
+    "ALTER",  "BEGIN", "BREAK", "CLOSE",    "COMMIT",    "CONTINUE", "CREATE",  "DEALLOCATE", "DECLARE",
+    "DELETE", "DENY",  "DROP",  "EXEC",     "EXECUTE",   "FETCH",    "GOTO",    "GRANT",      "IF",
+    "INSERT", "MERGE", "OPEN",  "PRINT",    "RAISERROR", "RETURN",   "REVOKE",  "ROLLBACK",   "SAVEPOINT",
+    "SELECT", "SET",   "THROW", "TRUNCATE", "UPDATE",    "USE",      "WAITFOR", "WHILE",      "WITH"};
 
 Word wordAt(const Tokens& tokens, size_t i) {
     return i < tokens.size() ? tokens[i].word : Word();
@@ -184,8 +184,8 @@ private:
 
     void followBody(const Tokens& tokens, size_t i) {
         const Word word = tokens[i].word;
-        const bool startsStatement = startsSqlServerStatement(tokens[i]) &&
-                                     !(word == "BEGIN" && singleStatementBlocks.has(innermostBlock()));
+        const bool startsStatement =
+            startsSqlServerStatement(tokens[i]) && !(word == "BEGIN" && singleStatementBlocks.has(innermostBlock()));
         if (startsStatement || word == "END" || word == "GO") closeEndedBodies();
         if (startsStatement && isInBody()) bodies.back().hasStatement = true;
         if (word == "GO") bodies.clear();
