@@ -151,6 +151,8 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
                            {"      /* a\n  b\n    c */", "/* a\nb\n  c */"},
                            {"    /* a\n      b\n    */", "/* a\n  b\n*/"},
                            {"SELECT\n  /* a\n  b */\nx", "SELECT\n  /* a\n  b */\n  x"},
+                           // Where the comment ends, what follows on its line keeps the blanks of its strings.
+                           {"SELECT /* a\n b */ 'c \nd'", "SELECT /* a\n b */ 'c \nd'"},
                        });
         // Tabs and spaces are counted by the columns that they reach.
         EXPECT_EQ(byTabs(language, "SELECT\n/* a\n     b */"), "SELECT\n\t/* a\n\t     b */");

@@ -56,8 +56,11 @@ void forEachLine(const Source& source, const Tokens& tokens, const Indentation& 
             if (!move)
                 move.emplace(indentation, openingIndentation, openingLevelIndentation,
                              source.slice(start, blockCommentEnd(source, start)));
+            // The comment may end on the line, and a string after it keep its blanks.
+            size_t end = lineFeed;
+            while (end > start && isTrimmed(end - 1)) --end;
             movedLine.clear();
-            move->appendLine(movedLine, source.slice(start, lineFeed));
+            move->appendLine(movedLine, source.slice(start, end));
             visit(0, movedLine, endsInLineFeed);
             start = lineFeed + 1;
             continue;
@@ -112,7 +115,6 @@ CommentMove::CommentMove(const Indentation& indentation, std::string_view before
 }
 
 void CommentMove::appendLine(std::string& text, std::string_view line) const {
-    line = withoutTrailingBlanks(line);
     if (line.empty()) return;
     const std::string_view blanks = leadingBlanks(line);
     if (shift == 0) {
@@ -144,7 +146,7 @@ std::string movedComment(const Source& source, const Token& comment, std::string
     if (opensHere) result += withoutTrailingBlanks(text.substr(0, firstLineFeed));
     forEachLineOf(lines, [&, first = !opensHere](std::string_view line) mutable {
         if (!std::exchange(first, false)) result += '\n';
-        move.appendLine(result, line);
+        move.appendLine(result, withoutTrailingBlanks(line));
     });
     return result;
 }

@@ -35,7 +35,7 @@ public:
     CommentMove(const Indentation& indentation, std::string_view before, std::string_view after,
                 std::string_view lines);
 
-    /// One of those lines, without its line end and without the blanks that end it.
+    /// One of those lines, given without its line end and without the blanks that end it.
     void appendLine(std::string& text, std::string_view line) const;
 
 private:
