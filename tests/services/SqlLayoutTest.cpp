@@ -151,6 +151,9 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
                            {"      /* a\n  b\n    c */", "/* a\nb\n  c */"},
                            {"    /* a\n      b\n    */", "/* a\n  b\n*/"},
                            {"SELECT\n  /* a\n  b */\nx", "SELECT\n  /* a\n  b */\n  x"},
+                           // A comment that opens on the last line of another moves with that line.
+                           {"SELECT\n/* a\n b */ /* c\nd */", "SELECT\n  /* a\n   b */ /* c\n  d */"},
+                           {"    /* a\n b */ /* c\nd */", "/* a\nb */ /* c\nd */"},
                            // Where the comment ends, what follows on its line keeps the blanks of its strings.
                            {"SELECT /* a\n b */ 'c \nd'", "SELECT /* a\n b */ 'c \nd'"},
                        });

@@ -48,20 +48,25 @@ void forEachLine(const Source& source, const Tokens& tokens, const Indentation& 
     std::string_view openingIndentation;
     std::string openingLevelIndentation;
     std::optional<CommentMove> move;
+    size_t moveEnd = 0;
     std::string movedLine;
     for (size_t start = source.begin(); start < source.end();) {
         const size_t lineFeed = start + std::min(source.slice(start, source.end()).find('\n'), source.end() - start);
         const bool endsInLineFeed = lineFeed < source.end();
         if (continuesBlockComment(source, start)) {
-            if (!move)
-                move.emplace(indentation, openingIndentation, openingLevelIndentation,
-                             source.slice(start, blockCommentEnd(source, start)));
+            // Another comment may open on the last line of one, and then moves with that line.
+            if (!move || start >= moveEnd) {
+                moveEnd = blockCommentEnd(source, start);
+                move.emplace(indentation, openingIndentation, openingLevelIndentation, source.slice(start, moveEnd));
+            }
             // The comment may end on the line, and a string after it keep its blanks.
             size_t end = lineFeed;
             while (end > start && isTrimmed(end - 1)) --end;
             movedLine.clear();
             move->appendLine(movedLine, source.slice(start, end));
             visit(0, movedLine, endsInLineFeed);
+            openingIndentation = leadingBlanks(source.slice(start, end));
+            openingLevelIndentation = leadingBlanks(movedLine);
             start = lineFeed + 1;
             continue;
         }
@@ -122,8 +127,8 @@ void CommentMove::appendLine(std::string& text, std::string_view line) const {
     } else if (swapsIndentation && blanks.starts_with(before)) {
         text.append(after).append(line.substr(before.size()));
     } else {
-        indentation.appendColumns(text,
-                                  static_cast<uint64_t>(static_cast<int64_t>(indentation.columns(blanks)) + shift));
+        const int64_t column = static_cast<int64_t>(indentation.columns(blanks)) + shift;
+        indentation.appendColumns(text, static_cast<uint64_t>(std::max<int64_t>(column, 0)));
         text += line.substr(blanks.size());
     }
 }

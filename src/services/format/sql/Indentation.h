@@ -41,7 +41,7 @@ public:
 private:
     const Indentation& indentation;
     std::string_view before;
-    std::string_view after;
+    std::string after;
     int64_t shift = 0;
     /// Whether lines that start with the old indentation get the new one in its place, byte for byte.
     bool swapsIndentation = true;
