@@ -66,9 +66,7 @@ class Tokenizer {
 public:
     Tokenizer(std::string_view document, size_t begin) : document(document), begin(begin) {}
 
-    std::vector<Token> tokenize(bool isJson) && {
-        // Room for the most there can be: pages that are never touched cost less than copying as the list grows.
-        tokens.reserve(document.size() - begin + 1);
+    std::deque<Token> tokenize(bool isJson) && {
         Scanner scanner(document, isJson);
         for (Scanner::Step step = scanner.next(); step.lexeme.type != Type::End; step = scanner.next()) add(step);
         if (!tokens.empty()) markKeyword(document.size());
@@ -143,7 +141,7 @@ private:
 
     std::string_view document;
     size_t begin;
-    std::vector<Token> tokens;
+    std::deque<Token> tokens;
     Kind lastSolid = Kind::End;
     bool afterLineBreak = false;
     /// The token after the last line break, as long as no code has followed.

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace QV::Service::Format::Mongo {
 
@@ -67,7 +67,8 @@ public:
 
 private:
     std::string_view source;
-    std::vector<Token> tokens;
+    /// In blocks: a list that grows by copying would for a moment need three times the memory of its tokens.
+    std::deque<Token> tokens;
 };
 
 } // namespace QV::Service::Format::Mongo
