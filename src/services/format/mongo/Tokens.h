@@ -10,7 +10,7 @@ namespace QV::Service::Format::Mongo {
 
 /// What the layout rules tell apart.
 enum class Kind : uint8_t {
-    Other, ///< A run of words, numbers, regular expressions and the operators that get no spaces, such as "&&".
+    Other, ///< A run of words, numbers, regular expressions and the punctuators that get no spaces, such as "?".
     End,
     Dot,
     OpenParen,
@@ -22,7 +22,7 @@ enum class Kind : uint8_t {
     Colon,
     Semicolon,
     Comma,
-    Operator, ///< A run of the operators that get spaces.
+    Operator, ///< A binary operator, which gets a blank on either side.
     Blank,
     LineBreak,
     DoubleQuoted,
@@ -31,6 +31,8 @@ enum class Kind : uint8_t {
     LineComment,
     BlockComment,
     Keyword,
+    Prefix,  ///< A unary or update operator before its operand, which it stays next to: "-a", "!a", "++a".
+    Postfix, ///< An update operator after its operand: "a++".
 };
 
 constexpr bool isWhiteSpace(Kind kind) {
