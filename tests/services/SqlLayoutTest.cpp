@@ -109,7 +109,7 @@ TEST(SqlBeautify, BreaksAndJoinsAtItsWords) {
                              {"a /* b\n c.\n d */ e", "a /* b\nc. d */\ne"},
                              {"a\n-- b\nc; -- d\ne", "a\n-- b\nc; -- d\ne"}});
     EXPECT_EQ(SqlDocument(MySQL, "a on duplicate key update b").beautified(3, true), "a\nON DUPLICATE KEY UPDATE b");
-    expectBeautified(SQLServer, {{"a; GO b", "a;\nGO\nb"}, {"INTO # tmp", "INTO #tmp"}});
+    expectBeautified(SQLServer, {{"a; GO b", "a; GO\nb"}, {"INTO # tmp", "INTO #tmp"}});
     expectBeautified(PostgreSQL, {{"a = E'x' || b::int", "a = E'x' || b :: int"}, {"a[1:2]", "a [1 : 2]"}});
 }
 

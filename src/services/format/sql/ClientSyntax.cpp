@@ -38,8 +38,12 @@ constexpr std::string_view sqlcmdCommands[] = {
 constexpr std::string_view sqlcmdBareCommands[] = {"ED", "EXIT", "QUIT", "RESET"};
 constexpr std::string_view mySqlTextCommands[] = {"PAGER", "PROMPT", "SOURCE", "SYSTEM", "TEE"};
 /// These need no semicolon when they have a line to themselves.
-constexpr std::string_view mySqlShortCommands[] = {"CHARSET", "CONNECT", "EXIT", "NOTEE",   "NOWARNING",
-                                                   "QUIT",    "STATUS",  "USE",  "WARNINGS"};
+constexpr std::string_view mySqlShortCommands[] = {
+    // clang-format off
+    "CHARSET", "CLEAR", "CONNECT", "EDIT", "EGO", "EXIT", "GO", "HELP", "NOPAGER", "NOTEE", "NOWARNING", "PRINT",
+    "QUIT", "REHASH", "RESETCONNECTION", "STATUS", "USE", "WARNINGS",
+    // clang-format on
+};
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t none = std::string_view::npos;
@@ -130,8 +134,9 @@ private:
         case QVLanguage::MySQL:
         case QVLanguage::MariaDB:
             if (c == '\\') return takeMySqlEscape(opensLine);
-            if (line.first != position && !statement.hasStarted) return keepDelimiterWordInCompany();
-            return (line.first == position && takeDelimiterCommand()) || (mayBeCommand && takeMySqlCommand());
+            // The client reads its commands by their names only as the first word of a line.
+            if (line.first != position) return !statement.hasStarted && keepMySqlCommandInCompany();
+            return mayBeCommand && (takeDelimiterCommand() || takeMySqlCommand());
         case QVLanguage::PostgreSQL: return c == '\\' && takePsqlCommand(opensLine);
         case QVLanguage::Oracle:
         case QVLanguage::Dameng:
@@ -143,7 +148,7 @@ private:
             return (isAmong(c, "/.") && takeSlash(opensLine)) || (mayBeCommand && takeSqlPlusCommand());
         case QVLanguage::SQLite:
             if (c == '(' && statement.isVirtualTable) return takeModuleArguments();
-            return mayBeCommand && c == '.' && Ascii::isAlpha(source.at(position + 1)) && takeCommandLine();
+            return mayBeCommand && c == '.' && Ascii::isAlpha(source.at(position + 1)) && takeDotLine();
         case QVLanguage::SQLServer:
             if (Ascii::toUpper(c) == 'G') return takeGo(opensLine);
             if (isOneOf(wholeWord(), sqlcmdBareCommands)) return takeBareSqlcmdCommand(opensLine);
@@ -166,46 +171,50 @@ private:
         copyUpTo(source.isCode(end) ? source.trimmedEnd(position, end) : end);
     }
 
-    bool takeCommandLine() {
+    /// A command that something precedes on its line, a comment for instance, keeps it there: without it the client
+    /// might read the command where it did not before.
+    void startCommandLine() {
         source.mark(line.first, NeedsBreak);
+        if (line.first != position) source.mark(position, StaysUnbroken);
         source.mark(position, Unindented);
+    }
+
+    bool takeCommandLine() {
+        startCommandLine();
         copyRestOfLine();
         return true;
     }
 
+    /// The command takes the rest of its line for its argument, which the client reads up to the first blank, and
+    /// ignores what follows. The line stays as it stands.
     bool takeDelimiterCommand() {
         if (!is(wholeWord(), "DELIMITER")) return false;
         const size_t wordEnd = source.wordEnd(position);
+        // The client reads the name of a command up to a blank, so that "delimiter-1;" is a statement.
+        if (wordEnd < source.end() && !Ascii::isSpace(source.at(wordEnd))) {
+            source.mark(wordEnd, Tied);
+            return false;
+        }
         const size_t start = source.skipSpaces(wordEnd);
         size_t end = start;
         while (end < source.end() && !Ascii::isSpace(source.at(end))) ++end;
-        if (start == wordEnd || start == end) return false;
-        const size_t rest = source.skipSpaces(end);
-        // In the middle of a statement this is more likely a column of that name.
-        if (statement.hasStarted && (Ascii::isAlnum(source.at(start)) || rest != source.lineEnd(rest))) return false;
-
-        delimiter = source.slice(start, std::min(end, start + maxDelimiterLength));
-        if (delimiter.size() > 2 && isQuoted(source.kind(start))) delimiter = delimiter.substr(1, delimiter.size() - 2);
-        source.addDelimiter(delimiter);
-        source.mark(position, NeedsBreak);
-        source.mark(start, NeedsBlank);
-        position = source.reclassify(start, end, verbatim);
-        const bool commentFollows = withoutExecutableFlag(source.kind(rest)) == QVLexType::LineComment;
-        if (!commentFollows && rest != source.lineEnd(rest)) {
-            // The client ignores the rest of the line, which is to stay there as it stands.
-            position = rest;
-            source.mark(position, NeedsBlank);
-            copyRestOfLine();
-        } else if (!commentFollows) {
-            source.mark(position, NeedsBreak);
+        if (end > start) {
+            delimiter = source.slice(start, std::min(end, start + maxDelimiterLength));
+            if (delimiter.size() > 2 && isQuoted(source.kind(start)))
+                delimiter = delimiter.substr(1, delimiter.size() - 2);
+            source.addDelimiter(delimiter);
         }
+        // Without an argument the client refuses the command, which still has its line to itself.
+        takeCommandLine();
         statement = {};
         return true;
     }
 
-    /// Only as the first thing on its line is this the client's command, and a line break would make it one.
-    bool keepDelimiterWordInCompany() {
-        if (is(wholeWord(), "DELIMITER")) source.mark(position, StaysUnbroken);
+    /// A name that a line break before it would make a command.
+    bool keepMySqlCommandInCompany() {
+        const std::string_view word = wholeWord();
+        if (is(word, "DELIMITER") || isOneOf(word, mySqlTextCommands) || isOneOf(word, mySqlShortCommands))
+            source.mark(position, StaysUnbroken);
         return false;
     }
 
@@ -215,7 +224,7 @@ private:
         if (!isOneOf(word, mySqlShortCommands)) return false;
         const size_t end = source.trimmedEnd(position, source.lineEnd(position));
         if (source.slice(position, end).find(delimiter) != none || isCopiedExactly(source.kind(end))) return false;
-        source.mark(line.first, NeedsBreak);
+        startCommandLine();
         source.mark(end, NeedsBreak);
         position = end;
         return true;
@@ -283,7 +292,7 @@ private:
 
     /// A separator has a line to itself, apart from a repeat count or a comment, and must keep it.
     bool takeSeparatorLine(size_t end) {
-        source.mark(line.first, NeedsBreak);
+        startCommandLine();
         // The first column is where every version of the client looks for it.
         source.mark(line.first, Unindented);
         position = source.skipSpaces(end);
@@ -322,8 +331,9 @@ private:
         const char next = source.at(source.skipSpaces(end));
         if (opensLine && (isLastOnLine(end) || Ascii::isDigit(next) || isAmong(next, ";$")))
             return takeSeparatorLine(end);
-        // No statement starts with a column named "go", so after a semicolon the separator is meant.
-        if (opensLine || statement.hasStarted) keepInCompany(end, opensLine);
+        // Where the client takes the word for no separator, no other line may make it one.
+        keepInCompany(end, opensLine);
+        if (line.first != position) source.mark(position, StaysUnbroken);
         return false;
     }
 
@@ -343,8 +353,7 @@ private:
         if ((is(word, "SET") || is(word, "START")) && isOneOf(next, sqlStatementObjects)) return false;
         if ((is(word, "EXECUTE") && is(next, "IMMEDIATE")) || (is(word, "EXIT") && is(next, "WHEN"))) return false;
 
-        source.mark(line.first, NeedsBreak);
-        source.mark(position, Unindented);
+        startCommandLine();
         size_t end = source.lineEnd(position);
         // A hyphen at the end of the line continues the command.
         while (end < source.end() && source.at(source.trimmedEnd(position, end) - 1) == '-' &&
@@ -373,6 +382,23 @@ private:
         while (next < source.end() && isBlank(source.at(next))) ++next;
         source.mark(next, AfterEmptyLine);
         statement = {};
+    }
+
+    /// sqlite3 reads a dot-command only from the first column. Anywhere else the line is SQL, and must not come to
+    /// start there: its white space stays as it is, and what precedes it on its line stays there.
+    bool takeDotLine() {
+        size_t lineStart = position;
+        while (lineStart > 0 && !Ascii::isLineEnd(source.at(lineStart - 1))) --lineStart;
+        const bool afterByteOrderMark = lineStart == 0 && position == byteOrderMark.size() && source.matches(0, byteOrderMark);
+        if (lineStart == position || afterByteOrderMark) return takeCommandLine();
+        statement.hasStarted = true;
+        if (line.first != position) {
+            source.mark(position, StaysUnbroken);
+            return false;
+        }
+        position = lineStart;
+        copyRestOfLine();
+        return true;
     }
 
     /// Java, JavaScript or wrapped source, up to the line with the slash.
@@ -425,11 +451,14 @@ private:
         }
         if (source.at(position) != ';') return false;
         ++position;
-        // SQL*Plus takes a semicolon for the end of a statement only at the end of a line.
-        const size_t next = source.skipSpaces(position);
-        if (source.isOracleFamily() && !statement.isBlock &&
-            (next == source.end() || Ascii::isLineEnd(source.at(next))))
-            source.mark(position, NeedsBreak);
+        if (source.isOracleFamily() && !statement.isBlock) {
+            // SQL*Plus takes a semicolon for the end of a statement only at the end of a line. Elsewhere, even before a
+            // comment, it is part of the statement, which must not end there.
+            const size_t next = source.skipSpaces(position);
+            const bool endsLine = next == source.end() || Ascii::isLineEnd(source.at(next));
+            source.mark(position, endsLine ? NeedsBreak : StaysUnbroken);
+            if (!endsLine) return true;
+        }
         if (statement.hasInlineData || statement.inlineDataSets > 0)
             copyInlineData();
         else

@@ -37,7 +37,7 @@ size_t markBlockComment(Source& source, size_t position) {
     // An unclosed comment reads differently without its last blanks: "/*" alone at the end is two operators.
     const bool isUnclosed = end == source.end() && (comment.size() < 4 || !comment.ends_with("*/"));
     if (isUnclosed) return source.reclassify(position, end, verbatim);
-    if ((isExecuted || isHintWithString) && comment.find('\n') != std::string_view::npos)
+    if ((isExecuted || isHintWithString) && comment.find_first_of("\r\n") != std::string_view::npos)
         return source.reclassify(position, end, verbatim);
     return end;
 }
@@ -51,9 +51,11 @@ size_t markPath(Source& source, size_t position, std::string_view terminators) {
     return source.reclassify(position, end, verbatim);
 }
 
+/// file:///tmp/a.csv. The lexer reads no comment in it, and where it read one, after "::" for instance, no address is.
 size_t markUrl(Source& source, size_t colon) {
     size_t scheme = colon;
     while (scheme > 0 && Ascii::isAlnum(source.at(scheme - 1))) --scheme;
+    if (scheme == colon || !source.isCode(colon + 1)) return colon;
     return markPath(source, scheme, ";");
 }
 
@@ -134,8 +136,8 @@ size_t markCode(Source& source, size_t position) {
         return startsComment ? markLineComment(source, position) : position;
     }
     case '/':
-        return next == '/' && (source.is(Snowflake) || source.is(Dameng)) ? markLineComment(source, position)
-                                                                          : position;
+        // Snowflake's lexer knows these comments itself.
+        return next == '/' && source.is(Dameng) ? markLineComment(source, position) : position;
     case '&':
         if (source.is(PostgreSQL)) return markUnicodePrefix(source, position);
         return source.isOracleFamily() || source.is(Snowflake) ? markSubstitutionVariable(source, position) : position;
