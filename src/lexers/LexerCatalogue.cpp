@@ -41,7 +41,7 @@ const LexerModule lmTessylMsSql(noIdentifier, ColouriseMsSqlDoc, "tessyl:MSSQL",
 const LexerModule lmTessylMySql(noIdentifier, ColouriseMySqlDoc, "tessyl:MYSQL", FoldMySqlDoc, sqlWordListDesc);
 const LexerModule lmTessylMariaDb(noIdentifier, ColouriseMySqlDoc, "tessyl:MARIADB", FoldMySqlDoc, sqlWordListDesc);
 const LexerModule lmTessylOra(noIdentifier, ColouriseOraDoc, "tessyl:ORA", FoldSqlDoc, sqlWordListDesc);
-const LexerModule lmTessylDameng(noIdentifier, ColouriseOraDoc, "tessyl:DAMENG", FoldSqlDoc, sqlWordListDesc);
+const LexerModule lmTessylDameng(noIdentifier, ColouriseDamengDoc, "tessyl:DAMENG", FoldSqlDoc, sqlWordListDesc);
 const LexerModule lmTessylPgSql(noIdentifier, ColourisePgDoc, "tessyl:PGSQL", FoldSqlDoc, sqlWordListDesc);
 const LexerModule lmTessylSnowflake(noIdentifier, ColouriseSnowflakeDoc, "tessyl:SNOWFLAKE", FoldSqlDoc,
                                     sqlWordListDesc);

@@ -21,6 +21,9 @@ constexpr SqlDialect mySql{.doubleQuotedStrings = true,
 
 constexpr SqlDialect oracle{.qQuotes = true, .dollarsInNames = true};
 
+/// Dameng's server also reads "//" to the end of the line as a comment.
+constexpr SqlDialect dameng{.qQuotes = true, .dollarsInNames = true, .slashComments = true};
+
 constexpr SqlDialect postgreSql{.escapeStrings = true,
                                 .dollarQuotes = true,
                                 .dollarQuoteTags = true,
@@ -50,6 +53,11 @@ void ColouriseMySqlDoc(Sci_PositionU start, Sci_Position length, int initStyle, 
 
 void ColouriseOraDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[], Accessor& styler) {
     SqlScanner(oracle, lists, styler).colourise(start, length, initStyle);
+}
+
+void ColouriseDamengDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[],
+                        Accessor& styler) {
+    SqlScanner(dameng, lists, styler).colourise(start, length, initStyle);
 }
 
 void ColourisePgDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[], Accessor& styler) {

@@ -8,7 +8,8 @@ namespace QVSciLexer {
 // lower case: keywords, functions and aggregates.
 LexerFunction ColouriseSqliteDoc;
 LexerFunction ColouriseMySqlDoc; ///< Also MariaDB.
-LexerFunction ColouriseOraDoc;   ///< Also Dameng.
+LexerFunction ColouriseOraDoc;
+LexerFunction ColouriseDamengDoc;
 LexerFunction ColourisePgDoc;
 LexerFunction ColouriseSnowflakeDoc;
 LexerFunction ColouriseMsSqlDoc;

@@ -114,7 +114,7 @@ TEST(SqlMeaning, LineBreaksThatCarryMeaningStay) {
     expectBeautified(SQLServer,
                      {{"SELECT a AS go FROM t", "SELECT\n  a AS go\nFROM\n  t"}, {"a\nGO 5\nb", "a\nGO 5\nb"}});
     expectMinified(Oracle, {{"END;\n/\nBEGIN a\n/ b", "END;\n/\nBEGIN a/b"}});
-    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ /\nCASE"},
+    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ / CASE"},
                               {"a -- b\n.) c", "a -- b\n. ) c"},
                               {"a /* b */ #c", "a /* b */ #c"}});
     expectMinified(MySQL, {{"use a\nselect 1\\G\nuse b\nc", "use a\nselect 1\\G\nuse b\nc"}});
@@ -238,7 +238,6 @@ TEST(SqlMeaning, AnExpressionThatNamesItsColumnKeepsItsText) {
 }
 
 TEST(SqlMeaning, TextIsLeftAloneFromWhereItsKindsCannotBeTrusted) {
-    expectKept(Dameng, "a", "// it's ", "");
     expectKept(Oracle, "", "PROMPT it's\nselect 'a  ,  b'  from t", "");
     expectKept(PostgreSQL, "COPY t FROM stdin", ";\nit's\n\\.\nselect 'a  ,  b'", "");
     expectKept(PostgreSQL, "SET standard_conforming_strings TO 'off';", "\nselect 'a\\b\\'  ,  c'  ,  1", "");

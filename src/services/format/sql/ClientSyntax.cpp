@@ -28,12 +28,6 @@ constexpr std::string_view sqlStatementObjects[] = {"CONSTRAINT", "CONSTRAINTS",
 /// The semicolons inside these do not end the statement; only a line with a slash does.
 constexpr std::string_view storedUnits[] = {"FUNCTION", "PACKAGE", "PROCEDURE", "TRIGGER", "TYPE"};
 constexpr std::string_view createModifiers[] = {"CREATE", "EDITIONABLE", "NONEDITIONABLE", "REPLACE"};
-constexpr std::string_view sqlcmdCommands[] = {
-    // clang-format off
-    "CONNECT", "ED", "ERROR", "EXIT", "HELP", "LIST", "LISTVAR", "ON", "OUT", "QUIT", "PERFTRACE", "R", "RESET",
-    "SERVERLIST", "SETVAR", "XML",
-    // clang-format on
-};
 /// sqlcmd takes these for its commands also without their colon.
 constexpr std::string_view sqlcmdBareCommands[] = {"ED", "EXIT", "QUIT", "RESET"};
 constexpr std::string_view mySqlTextCommands[] = {"PAGER", "PROMPT", "SOURCE", "SYSTEM", "TEE"};
@@ -114,6 +108,8 @@ private:
         std::string_view verb;
         std::string_view previousWord;
         bool isBlock = false;
+        /// Only the words that start the statement say whether it creates a stored unit.
+        bool mayNameUnit = true;
         bool isVirtualTable = false;
         bool hasInlineData = false;
         /// Rows for the COPY commands that psql sends with this statement, joined to them by "\;".
@@ -148,15 +144,25 @@ private:
             return (isAmong(c, "/.") && takeSlash(opensLine)) || (mayBeCommand && takeSqlPlusCommand());
         case QVLanguage::SQLite:
             if (c == '(' && statement.isVirtualTable) return takeModuleArguments();
-            return mayBeCommand && c == '.' && Ascii::isAlpha(source.at(position + 1)) && takeDotLine();
+            if (c != '.' || statement.hasStarted) return false;
+            if (opensLine) return takeDotLine();
+            // A line break before it would make it a command of the client.
+            source.mark(position, StaysUnbroken);
+            return false;
         case QVLanguage::SQLServer:
             if (Ascii::toUpper(c) == 'G') return takeGo(opensLine);
-            if (isOneOf(wholeWord(), sqlcmdBareCommands)) return takeBareSqlcmdCommand(opensLine);
-            return opensLine &&
-                   (c == ':' ? source.matches(position + 1, "!!") || isOneOf(wordAt(position + 1), sqlcmdCommands)
-                             : source.matches(position, "!!")) &&
-                   takeCommandLine();
-        default: return mayBeCommand && c == '!' && takeCommandLine();
+            if (isOneOf(wholeWord(), sqlcmdBareCommands)) return takeSqlcmdCommand(opensLine);
+            // No statement starts with a colon: sqlcmd reads the line, and refuses a command that it lacks.
+            if (c == ':' ? !source.matches(position + 1, "!!") && !Ascii::isAlpha(source.at(position + 1))
+                         : !source.matches(position, "!!"))
+                return false;
+            return takeSqlcmdCommand(opensLine);
+        default:
+            if (c != '!' || statement.hasStarted) return false;
+            if (opensLine) return takeCommandLine();
+            // A line break before it would make it a command of the client.
+            source.mark(position, StaysUnbroken);
+            return false;
         }
     }
 
@@ -188,7 +194,7 @@ private:
     /// The command takes the rest of its line for its argument, which the client reads up to the first blank, and
     /// ignores what follows. The line stays as it stands.
     bool takeDelimiterCommand() {
-        if (!is(wholeWord(), "DELIMITER")) return false;
+        if (!is(wordAt(position), "DELIMITER")) return false;
         const size_t wordEnd = source.wordEnd(position);
         // The client reads the name of a command up to a blank, so that "delimiter-1;" is a statement.
         if (wordEnd < source.end() && !Ascii::isSpace(source.at(wordEnd))) {
@@ -219,14 +225,22 @@ private:
     }
 
     bool takeMySqlCommand() {
-        const std::string_view word = wholeWord();
-        if (isOneOf(word, mySqlTextCommands) && source.at(position + word.size()) == ' ') return takeCommandLine();
-        if (!isOneOf(word, mySqlShortCommands)) return false;
+        const std::string_view word = wordAt(position);
+        const bool takesText = isOneOf(word, mySqlTextCommands);
+        if (!takesText && !isOneOf(word, mySqlShortCommands)) return false;
+        const size_t wordEnd = position + word.size();
+        // The client reads the name of a command up to a blank; with none after it, the line is SQL, and stays so.
+        if (wordEnd < source.end() && !Ascii::isSpace(source.at(wordEnd))) {
+            source.mark(wordEnd, Tied);
+            return false;
+        }
+        if (takesText && isBlank(source.at(wordEnd)) && !Ascii::isLineEnd(source.at(wordEnd))) return takeCommandLine();
         const size_t end = source.trimmedEnd(position, source.lineEnd(position));
-        if (source.slice(position, end).find(delimiter) != none || isCopiedExactly(source.kind(end))) return false;
-        startCommandLine();
-        source.mark(end, NeedsBreak);
-        position = end;
+        const size_t delimiterAt = source.slice(position, end).find(delimiter);
+        if (delimiterAt == none) return takeCommandLine();
+        // At the delimiter the client runs the statement itself when it starts with the name of a command. Cut into
+        // lines, its first line would be a command of its own.
+        position = source.reclassify(position, position + delimiterAt, verbatim);
         return true;
     }
 
@@ -246,6 +260,8 @@ private:
     bool takePsqlCommand(bool opensLine) {
         if (source.at(position + 1) == ';') return takeJoinedStatementEnd();
         const size_t start = position;
+        // Where a line break comes to stand before it, it stands in the first column as a command on its own line does.
+        source.mark(position, Unindented);
         if (opensLine)
             takeCommandLine();
         else
@@ -298,11 +314,17 @@ private:
         position = source.skipSpaces(end);
         if (position == source.lineEnd(position)) {
             source.mark(end, NeedsBreak);
-        } else {
-            source.mark(position, position == end ? Tied : NeedsBlank);
-            copyRestOfLine();
+            statement = {};
+            return true;
         }
-        statement = {};
+        source.mark(position, position == end ? Tied : NeedsBlank);
+        copyRestOfLine();
+        // SQL*Plus wants no comment after a terminator, and may take the line for part of a statement, which an empty
+        // line then ends: such a line is kept as well.
+        if (source.isOracleFamily())
+            statement.hasStarted = true;
+        else
+            statement = {};
         return true;
     }
 
@@ -320,7 +342,9 @@ private:
     /// "/" alone on its line runs the statement or block, and "." alone on its line ends it without running it.
     bool takeSlash(bool opensLine) {
         if (opensLine && line.first == position && isLastOnLine(position + 1)) return takeSeparatorLine(position + 1);
-        keepInCompany(position + 1, line.first == position);
+        // It neither starts nor ends a line, since the layout may join a line that it starts to the one before.
+        source.mark(position, StaysUnbroken);
+        source.mark(position + 1, StaysUnbroken);
         return false;
     }
 
@@ -337,8 +361,8 @@ private:
         return false;
     }
 
-    /// A word that a line break before it would make a command is kept off the start of a line.
-    bool takeBareSqlcmdCommand(bool opensLine) {
+    /// sqlcmd reads its commands as the first thing on a line. Elsewhere a line break before one would make it a command.
+    bool takeSqlcmdCommand(bool opensLine) {
         if (opensLine && line.first == position) return takeCommandLine();
         source.mark(position, StaysUnbroken);
         return false;
@@ -347,8 +371,15 @@ private:
     bool takeSqlPlusCommand() {
         // "$" runs a host command on Windows, as "!" does elsewhere.
         if (isAmong(source.at(position), "@!$`")) return takeCommandLine();
-        const std::string_view word = wholeWord();
+        const std::string_view word = wordAt(position);
+        // Where no blank parts the name from what follows, the line may as well be SQL, which keeps its empty lines.
+        const char after = source.at(position + word.size());
         if (!isSqlPlusCommand(word)) return false;
+        if (!(after == '\0' || after == ';' || Ascii::isSpace(after))) {
+            // A blank would make it the command.
+            source.mark(position + word.size(), Tied);
+            return false;
+        }
         const std::string_view next = wordAt(source.skipSpaces(position + word.size()));
         if ((is(word, "SET") || is(word, "START")) && isOneOf(next, sqlStatementObjects)) return false;
         if ((is(word, "EXECUTE") && is(next, "IMMEDIATE")) || (is(word, "EXIT") && is(next, "WHEN"))) return false;
@@ -384,8 +415,9 @@ private:
         statement = {};
     }
 
-    /// sqlite3 reads a dot-command only from the first column. Anywhere else the line is SQL, and must not come to
-    /// start there: its white space stays as it is, and what precedes it on its line stays there.
+    /// sqlite3 takes every line that starts with a dot in the first column for its command, and no other. Anywhere else
+    /// the dot is SQL and must not come to stand there: the line's white space stays as it is, and what precedes it on
+    /// its line stays there.
     bool takeDotLine() {
         size_t lineStart = position;
         while (lineStart > 0 && !Ascii::isLineEnd(source.at(lineStart - 1))) --lineStart;
@@ -507,7 +539,8 @@ private:
         if (is(statement.verb, "BEGIN") || is(statement.verb, "DECLARE")) statement.isBlock = true;
         if (!is(statement.verb, "CREATE")) return;
         const std::string_view previous = statement.previousWord;
-        if (isOneOf(word, storedUnits) && isOneOf(previous, createModifiers)) statement.isBlock = true;
+        if (statement.mayNameUnit && isOneOf(word, storedUnits)) statement.isBlock = true;
+        statement.mayNameUnit = statement.mayNameUnit && (isOneOf(word, createModifiers) || is(word, "OR"));
         if ((is(previous, "JAVA") && is(word, "SOURCE")) || (is(previous, "LANGUAGE") && is(word, "JAVASCRIPT")) ||
             (is(word, "WRAPPED") && statement.isBlock && isLastOnLine(position)))
             copyForeignSource();

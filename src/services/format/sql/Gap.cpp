@@ -57,7 +57,9 @@ public:
         if (first == '{') return last != '$' && last != ':';
         if (either(Edge::Punctuation)) return true;
         // After a dot, only those names count as words that may stand apart from it.
-        if (left == Edge::Dot && right == Edge::Name) return previous.kind == QVLexType::Dot && current.word != Word();
+        // SQL Server's lexer looks up no word that touches a dot, and would look up one that no longer does.
+        if (left == Edge::Dot && right == Edge::Name)
+            return previous.kind == QVLexType::Dot && current.word != Word() && !source.is(QVLanguage::SQLServer);
         if (either(Edge::Dot) || either(Edge::Unknown) || left == right) return false;
         if (left == Edge::Operator) return mayPartAfterOperator();
         if (right == Edge::Operator) return mayPartBeforeOperator();
@@ -208,6 +210,11 @@ private:
         if (left == Edge::Dot) {
             const bool startsPrefixedString = right == Edge::Quote && Ascii::isAlpha(first);
             if (Ascii::isDigit(first) || first == '@' || startsPrefixedString) return false;
+            // A word that touches a dot is a member's name: SQL Server's lexer looks it up in no list, and the layout
+            // knows no rule for it.
+            if (current.word != Word() ||
+                (source.is(QVLanguage::SQLServer) && right == Edge::Name && current.kind != QVLexType::Identifier))
+                return false;
             return previous.kind == QVLexType::Dot && !endsVariableOrNumber();
         }
         if (Ascii::isDigit(afterFirst())) return false;

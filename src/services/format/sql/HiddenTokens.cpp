@@ -17,9 +17,10 @@ size_t markLineComment(Source& source, size_t position) {
     const size_t lineEnd = source.lineEnd(position);
     const bool endsInLoneReturn = source.at(lineEnd) == '\r' && source.at(lineEnd + 1) != '\n';
     if (endsInLoneReturn && !source.is(QVLanguage::PostgreSQL)) {
-        // The editor ends the comment here and most servers do not. Copying up to the LF is right for both readings.
+        // The editor ends the comment here and most servers and clients do not. A comment up to the LF, copied as it
+        // stands, is right for both readings.
         size_t end = nextLineFeed(source, lineEnd);
-        end = source.reclassify(position, end, verbatim);
+        end = source.reclassify(position, end, QVLexType::LineComment);
         source.mark(end, NeedsBreak);
         return end;
     }
@@ -71,7 +72,8 @@ size_t markDataPath(Source& source, size_t colon) {
 /// In SQL Server a backslash at the end of a line continues a binary constant in the first column of the next.
 size_t markContinuation(Source& source, size_t backslash) {
     const size_t lineFeed = backslash + (source.at(backslash + 1) == '\r' ? 2 : 1);
-    if (source.at(lineFeed) != '\n') return backslash;
+    const bool followsNumber = backslash > 0 && source.kind(backslash - 1) == QVLexType::Number;
+    if (source.at(lineFeed) != '\n' || !followsNumber) return backslash;
     return source.reclassify(backslash, source.wordEnd(lineFeed + 1), verbatim);
 }
 
@@ -135,9 +137,6 @@ size_t markCode(Source& source, size_t position) {
         const bool startsComment = source.isMySqlFamily() && next == '-' && source.isCode(position + 1) && third <= ' ';
         return startsComment ? markLineComment(source, position) : position;
     }
-    case '/':
-        // Snowflake's lexer knows these comments itself.
-        return next == '/' && source.is(Dameng) ? markLineComment(source, position) : position;
     case '&':
         if (source.is(PostgreSQL)) return markUnicodePrefix(source, position);
         return source.isOracleFamily() || source.is(Snowflake) ? markSubstitutionVariable(source, position) : position;

@@ -51,7 +51,12 @@ size_t readToken(const Source& source, size_t start) {
     }
     // The lexers give no kind to a character beyond ASCII, so it goes with the code before it.
     const bool isCode = !isComment(kind);
-    while (end < source.end() && source.at(end - 1) != '\n' &&
+    // A semicolon is a token of its own, so that what comes to touch it does not move the end of a clause.
+    if (isCode && source.at(start) == ';') return end;
+    // SQL Server's operators have the default kind, as white space has: a blank parts them, wherever a line ends.
+    const bool partsAtBlanks = kind == QVLexType::Default;
+    while (end < source.end() && source.at(end - 1) != '\n' && !(isCode && source.at(end) == ';') &&
+           !(partsAtBlanks && isBlank(source.at(end)) != isBlank(source.at(end - 1))) &&
            (source.kind(end) == kind || (isCode && Ascii::isBeyond(source.at(end)) && source.isCode(end))))
         ++end;
     return end;
