@@ -100,6 +100,13 @@ TEST(ClientScriptFormatting, NoLineBecomesACommandOfTheClientAndNoneStopsBeingOn
         {QV_LANGUAGE_SQLITE, "/* c */.mode csv\nSELECT 1;", {}, R"((^|\n)\.mode)"},
         {QV_LANGUAGE_SQLITE, "SELECT 1;\n  .mode csv\nSELECT 2;", {}, R"((^|\n)\.mode)"},
         {QV_LANGUAGE_ORACLE, "/* x */SHOW ERRORS\nSELECT 1 FROM dual;", {}, R"((^|\n)\s*SHOW)"},
+        // Nor does a command that shares its line with what precedes it come to start one.
+        {QV_LANGUAGE_SNOWFLAKE, "SELECT 1; !set x=1\nSELECT 2;", {}, R"(\n\s*!)"},
+        // A blank after a command's name would make the line a command.
+        {QV_LANGUAGE_MYSQL, "USE# c\ngo db;", {}, R"((^|\n)\s*use\s)"},
+        {QV_LANGUAGE_ORACLE, "PRO/* c */MPT hello", {}, R"((^|\n)\s*PRO\s)"},
+        // SQL*Plus may take a slash with a comment for part of the statement, which the empty line then ends.
+        {QV_LANGUAGE_ORACLE, "SELECT 1 FROM dual\n/-- c\n\nSELECT 2 FROM dual;", {"/-- c\n\n"}},
     };
     for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
 }

@@ -113,6 +113,22 @@ TEST(SqlBeautify, BreaksAndJoinsAtItsWords) {
     expectBeautified(PostgreSQL, {{"a = E'x' || b::int", "a = E'x' || b :: int"}, {"a[1:2]", "a [1 : 2]"}});
 }
 
+TEST(SqlBeautify, GivesItsOwnResultBack) {
+    const std::tuple<QVLanguage, std::string_view, int64_t> cases[] = {
+        // What comes to touch a semicolon, a dot or an operator must not change the tokens that the layout sees.
+        {Oracle, "SELECT 1 FROM dual; ,a FROM t", 3},
+        {SQLServer, "a AS (b/\n\t\n/c x) SELECT x", 4},
+        {SQLServer, "COUNT(*),.. MAX(a)", 3},
+        {SQLServer, "SELECT CASE ..WHEN a > 0 THEN 'p' END", 3},
+        {Dameng, "DECLARE a INT;\nBEGIN\n  NULL;\nEND;\n. SET x", 3},
+        {PostgreSQL, "SELECT IF(a, b); \\set a 1", 3},
+    };
+    for (const auto& [language, text, maxInlineBracketTokens] : cases) {
+        const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);
+        EXPECT_EQ(SqlDocument(language, once).beautified(maxInlineBracketTokens), once) << text;
+    }
+}
+
 TEST(SqlMinify, LeavesTheLeastWhiteSpace) {
     expectMinified(MySQL, {{" \n ", ""},
                            {"SELECT a, b\n  FROM t\n WHERE x = 1;", "SELECT a,b FROM t WHERE x=1;"},
