@@ -55,8 +55,7 @@ void ColouriseOraDoc(Sci_PositionU start, Sci_Position length, int initStyle, Wo
     SqlScanner(oracle, lists, styler).colourise(start, length, initStyle);
 }
 
-void ColouriseDamengDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[],
-                        Accessor& styler) {
+void ColouriseDamengDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[], Accessor& styler) {
     SqlScanner(dameng, lists, styler).colourise(start, length, initStyle);
 }
 

@@ -50,7 +50,7 @@ TEST(ClientScriptFormatting, EachCommandKeepsTheClientsLinesOnTheTextAndOnASelec
 struct Expectation {
     QVLanguageId language;
     std::string text;
-    std::vector<std::string> kept; ///< Pieces of `text` that every result holds as they stand.
+    std::vector<std::string> kept;       ///< Pieces of `text` that every result holds as they stand.
     std::string forbidden = "[^\\s\\S]"; ///< What no result may match, letter case ignored.
 };
 
@@ -73,8 +73,8 @@ void expectEachCommandMeets(const Expectation& expectation) {
                          std::to_string(last));
             editor.setText(text);
             if (first != last) {
-                const auto end = last < 0 ? editor.window.send(SCI_GETLENGTH)
-                                          : editor.window.send(SCI_POSITIONFROMLINE, last);
+                const auto end =
+                    last < 0 ? editor.window.send(SCI_GETLENGTH) : editor.window.send(SCI_POSITIONFROMLINE, last);
                 editor.window.send(SCI_SETSEL, editor.window.send(SCI_POSITIONFROMLINE, first), end);
             }
             commands[command](editor);

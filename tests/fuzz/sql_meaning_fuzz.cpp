@@ -106,17 +106,35 @@ const Pieces insertions[] = {
     {"/* c */", "/*c*/", "/*\n   a\n     b\n*/", "-- c\n", "--c", "-- c\r\n", "# c\n", "// c\n", "/*! 1 */",
      "/*M! 'a\r\r   b' */", "/*+ hint */", "/* a\r\n\t b */"},
     // Client lines and their words.
-    {"\nDELIMITER //\n", "\nDELIMITER ;\n", "delimiter", "DELIMITER ", "\nGO\n", "GO 2", "\n.mode csv\n", ".mode",
-     "\n/\n", "\n.\n", "\nSHOW ERRORS\n", "\nsource a.sql\n", "\\G", "\\g", "\n\\set x 1\n", "\n:r a.sql\n",
-     "\n!set x=1\n", "\nQUIT\n", "\nSET SERVEROUTPUT ON\n", "use db", "help"},
+    {"\nDELIMITER //\n",
+     "\nDELIMITER ;\n",
+     "delimiter",
+     "DELIMITER ",
+     "\nGO\n",
+     "GO 2",
+     "\n.mode csv\n",
+     ".mode",
+     "\n/\n",
+     "\n.\n",
+     "\nSHOW ERRORS\n",
+     "\nsource a.sql\n",
+     "\\G",
+     "\\g",
+     "\n\\set x 1\n",
+     "\n:r a.sql\n",
+     "\n!set x=1\n",
+     "\nQUIT\n",
+     "\nSET SERVEROUTPUT ON\n",
+     "use db",
+     "help"},
     // Quoting forms.
-    {"'a''b'", "'a\\'b'", "\"a\"\"b\"", "`a``b`", "[a]]b]", "$$a$$", "$t$a$t$", "q'[a]'", "N'x'", "E'\\''",
-     "'a\n  b'", "'a\r\n  b'", "\"x\r y\""},
+    {"'a''b'", "'a\\'b'", "\"a\"\"b\"", "`a``b`", "[a]]b]", "$$a$$", "$t$a$t$", "q'[a]'", "N'x'", "E'\\''", "'a\n  b'",
+     "'a\r\n  b'", "\"x\r y\""},
     // Numbers.
     {"1e-5", "0x1F", ".5", "1.", "-1", "1-2", "2abc", "1e+5", "1_000"},
     // Runs of operators.
-    {"--", "->>", "<=>", "||", "::", ":", "!", "@", "@@", "&", "$", "+-", "*/", "/*", ";", ";;", ",", "(", ")", ".",
-     "..", "=>", "!=", "%", "//"},
+    {"--", "->>", "<=>", "||", "::", ":", "!", "@",  "@@", "&",  "$", "+-", "*/",
+     "/*", ";",   ";;",  ",",  "(",  ")", ".", "..", "=>", "!=", "%", "//"},
     // Line ends and blanks.
     {"\n", "\r\n", "\n\n", " ", "\t", "\n  ", "\n \n", "\n\t\n"},
     // Words with rules of their own.
@@ -151,8 +169,7 @@ std::string mutated(QVLanguage language, Recipe& recipe) {
     for (size_t position = 0; position < text.size(); ++position) {
         result += text[position];
         const QVLexType kind = QV::withoutExecutableFlag(styled.kindAt(static_cast<int64_t>(position)));
-        if (text[position] == '\r' && text.c_str()[position + 1] != '\n' && !isLiteral(kind))
-            result += '\n';
+        if (text[position] == '\r' && text.c_str()[position + 1] != '\n' && !isLiteral(kind)) result += '\n';
     }
     return result;
 }
@@ -266,9 +283,9 @@ private:
                 command(line);
                 return true;
             }
-            if (isOneOf(word, {"CHARSET", "CLEAR", "CONNECT", "EDIT", "EGO", "EXIT", "GO", "HELP", "NOPAGER", "NOTEE",
-                               "NOWARNING", "PAGER", "PRINT", "PROMPT", "QUIT", "REHASH", "SOURCE", "STATUS",
-                               "SYSTEM", "TEE", "USE", "WARNINGS"}) &&
+            if (isOneOf(word, {"CHARSET", "CLEAR",  "CONNECT",   "EDIT",  "EGO",   "EXIT",    "GO",   "HELP",
+                               "NOPAGER", "NOTEE",  "NOWARNING", "PAGER", "PRINT", "PROMPT",  "QUIT", "REHASH",
+                               "SOURCE",  "STATUS", "SYSTEM",    "TEE",   "USE",   "WARNINGS"}) &&
                 (endsWord || after == ';') && line.find(delimiter) == std::string_view::npos) {
                 command(line);
                 return true;
@@ -327,14 +344,14 @@ private:
         // The commands, each with the shortest abbreviation that SQL*Plus takes, and the editing commands by their
         // full names.
         constexpr std::pair<std::string_view, size_t> commands[] = {
-            {"ACCEPT", 3},   {"APPEND", 6},    {"BREAK", 3},      {"BTITLE", 3},  {"CHANGE", 6},   {"CLEAR", 2},
-            {"COLUMN", 3},   {"COMPUTE", 4},   {"CONNECT", 4},    {"COPY", 4},    {"DEFINE", 3},   {"DEL", 3},
-            {"DESCRIBE", 4}, {"DISCONNECT", 4}, {"EDIT", 2},      {"EXECUTE", 4}, {"EXIT", 4},     {"GET", 3},
-            {"HELP", 4},     {"HISTORY", 4},   {"HOST", 2},       {"INPUT", 5},   {"LIST", 4},     {"PASSWORD", 5},
-            {"PAUSE", 3},    {"PRINT", 3},     {"PROMPT", 3},     {"QUIT", 4},    {"REMARK", 3},   {"REPFOOTER", 4},
-            {"REPHEADER", 4}, {"RUN", 3},      {"SAVE", 3},       {"SET", 3},     {"SHOW", 3},     {"SHUTDOWN", 8},
-            {"SPOOL", 3},    {"START", 3},     {"STARTUP", 7},    {"STORE", 5},   {"TIMING", 4},   {"TTITLE", 3},
-            {"UNDEFINE", 5}, {"VARIABLE", 3},  {"WHENEVER", 8},
+            {"ACCEPT", 3},    {"APPEND", 6},     {"BREAK", 3},    {"BTITLE", 3},  {"CHANGE", 6}, {"CLEAR", 2},
+            {"COLUMN", 3},    {"COMPUTE", 4},    {"CONNECT", 4},  {"COPY", 4},    {"DEFINE", 3}, {"DEL", 3},
+            {"DESCRIBE", 4},  {"DISCONNECT", 4}, {"EDIT", 2},     {"EXECUTE", 4}, {"EXIT", 4},   {"GET", 3},
+            {"HELP", 4},      {"HISTORY", 4},    {"HOST", 2},     {"INPUT", 5},   {"LIST", 4},   {"PASSWORD", 5},
+            {"PAUSE", 3},     {"PRINT", 3},      {"PROMPT", 3},   {"QUIT", 4},    {"REMARK", 3}, {"REPFOOTER", 4},
+            {"REPHEADER", 4}, {"RUN", 3},        {"SAVE", 3},     {"SET", 3},     {"SHOW", 3},   {"SHUTDOWN", 8},
+            {"SPOOL", 3},     {"START", 3},      {"STARTUP", 7},  {"STORE", 5},   {"TIMING", 4}, {"TTITLE", 3},
+            {"UNDEFINE", 5},  {"VARIABLE", 3},   {"WHENEVER", 8},
         };
         if (std::ranges::none_of(commands, [&](const auto& command) {
                 return word.size() >= command.second && command.first.starts_with(word);
@@ -525,8 +542,8 @@ struct Case {
 
 [[noreturn]] void fail(const Case& at, const char* command, const char* fault, const std::string& before,
                        const std::string& after) {
-    std::fprintf(stderr, "%s changed %s of this text in language %d, formatted from byte %zu to %zu:\n", command,
-                 fault, static_cast<int>(at.language), at.start, at.end);
+    std::fprintf(stderr, "%s changed %s of this text in language %d, formatted from byte %zu to %zu:\n", command, fault,
+                 static_cast<int>(at.language), at.start, at.end);
     std::fwrite(before.data(), 1, before.size(), stderr);
     std::fprintf(stderr, "\n---- into ----\n");
     std::fwrite(after.data(), 1, after.size(), stderr);
@@ -623,7 +640,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string again = beautified;
         const IQVFormat::Args_format wholeArgs{.useTabs = useTabs, .indentWidth = 2, .lexTypeAt = styled.lexTypeAt()};
         formatter->beautify(again, maxInlineBracketTokens, upperCase, wholeArgs);
-        if (again != beautified) fail(at, "a second beautify", "the text", document + "\n---- into ----\n" + beautified, again);
+        if (again != beautified)
+            fail(at, "a second beautify", "the text", document + "\n---- into ----\n" + beautified, again);
     }
     return 0;
 }

@@ -181,8 +181,11 @@ private:
     /// might read the command where it did not before.
     void startCommandLine() {
         source.mark(line.first, NeedsBreak);
-        if (line.first != position) source.mark(position, StaysUnbroken);
         source.mark(position, Unindented);
+        if (line.first == position) return;
+        source.mark(position, StaysUnbroken);
+        // SQL*Plus may then read a statement, which an empty line ends.
+        if (source.isOracleFamily()) statement.hasStarted = true;
     }
 
     bool takeCommandLine() {
@@ -196,11 +199,8 @@ private:
     bool takeDelimiterCommand() {
         if (!is(wordAt(position), "DELIMITER")) return false;
         const size_t wordEnd = source.wordEnd(position);
-        // The client reads the name of a command up to a blank, so that "delimiter-1;" is a statement.
-        if (wordEnd < source.end() && !Ascii::isSpace(source.at(wordEnd))) {
-            source.mark(wordEnd, Tied);
-            return false;
-        }
+        // So that "delimiter-1;" is a statement.
+        if (keepNameWhole(wordEnd)) return false;
         const size_t start = source.skipSpaces(wordEnd);
         size_t end = start;
         while (end < source.end() && !Ascii::isSpace(source.at(end))) ++end;
@@ -216,12 +216,21 @@ private:
         return true;
     }
 
-    /// A name that a line break before it would make a command.
+    /// A name that a line break before it would make a command, or a blank after it where it starts a line.
     bool keepMySqlCommandInCompany() {
-        const std::string_view word = wholeWord();
-        if (is(word, "DELIMITER") || isOneOf(word, mySqlTextCommands) || isOneOf(word, mySqlShortCommands))
-            source.mark(position, StaysUnbroken);
+        const std::string_view word = wordAt(position);
+        if (!is(word, "DELIMITER") && !isOneOf(word, mySqlTextCommands) && !isOneOf(word, mySqlShortCommands))
+            return false;
+        source.mark(position, StaysUnbroken);
+        keepNameWhole(position + word.size());
         return false;
+    }
+
+    /// The client reads the name of a command up to a blank: with none after it, the line is SQL, and stays so.
+    bool keepNameWhole(size_t wordEnd) {
+        if (wordEnd >= source.end() || Ascii::isSpace(source.at(wordEnd))) return false;
+        source.mark(wordEnd, Tied);
+        return true;
     }
 
     bool takeMySqlCommand() {
@@ -229,11 +238,7 @@ private:
         const bool takesText = isOneOf(word, mySqlTextCommands);
         if (!takesText && !isOneOf(word, mySqlShortCommands)) return false;
         const size_t wordEnd = position + word.size();
-        // The client reads the name of a command up to a blank; with none after it, the line is SQL, and stays so.
-        if (wordEnd < source.end() && !Ascii::isSpace(source.at(wordEnd))) {
-            source.mark(wordEnd, Tied);
-            return false;
-        }
+        if (keepNameWhole(wordEnd)) return false;
         if (takesText && isBlank(source.at(wordEnd)) && !Ascii::isLineEnd(source.at(wordEnd))) return takeCommandLine();
         const size_t end = source.trimmedEnd(position, source.lineEnd(position));
         const size_t delimiterAt = source.slice(position, end).find(delimiter);
@@ -361,7 +366,8 @@ private:
         return false;
     }
 
-    /// sqlcmd reads its commands as the first thing on a line. Elsewhere a line break before one would make it a command.
+    /// sqlcmd reads its commands as the first thing on a line. Elsewhere a line break before one would make it a
+    /// command.
     bool takeSqlcmdCommand(bool opensLine) {
         if (opensLine && line.first == position) return takeCommandLine();
         source.mark(position, StaysUnbroken);
@@ -375,7 +381,7 @@ private:
         // Where no blank parts the name from what follows, the line may as well be SQL, which keeps its empty lines.
         const char after = source.at(position + word.size());
         if (!isSqlPlusCommand(word)) return false;
-        if (!(after == '\0' || after == ';' || Ascii::isSpace(after))) {
+        if (after != '\0' && after != ';' && !Ascii::isSpace(after)) {
             // A blank would make it the command.
             source.mark(position + word.size(), Tied);
             return false;
@@ -421,7 +427,8 @@ private:
     bool takeDotLine() {
         size_t lineStart = position;
         while (lineStart > 0 && !Ascii::isLineEnd(source.at(lineStart - 1))) --lineStart;
-        const bool afterByteOrderMark = lineStart == 0 && position == byteOrderMark.size() && source.matches(0, byteOrderMark);
+        const bool afterByteOrderMark =
+            lineStart == 0 && position == byteOrderMark.size() && source.matches(0, byteOrderMark);
         if (lineStart == position || afterByteOrderMark) return takeCommandLine();
         statement.hasStarted = true;
         if (line.first != position) {
@@ -481,7 +488,8 @@ private:
             statement = {};
             return true;
         }
-        if (source.at(position) != ';') return false;
+        // While the mysql client has a delimiter of its own, a semicolon ends nothing for it.
+        if (source.at(position) != ';' || (source.isMySqlFamily() && delimiter != ";")) return false;
         ++position;
         if (source.isOracleFamily() && !statement.isBlock) {
             // SQL*Plus takes a semicolon for the end of a statement only at the end of a line. Elsewhere, even before a
