@@ -31,10 +31,9 @@ bench: build/win64/build.ninja
 	scripts/with-wine.sh build/win64/bench.exe $(TOPICS)
 
 fuzz: build/fuzz/build.ninja
+	@scripts/setup.sh fuzz
 	cmake --build build/fuzz
-	cd build/fuzz && for fuzzer in *_fuzz; do \
-	    mkdir -p $$fuzzer.corpus && ./$$fuzzer -max_total_time=$(FUZZ_SECONDS) $$fuzzer.corpus || exit; \
-	done
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
 
 clean:
 	rm -rf build

@@ -9,7 +9,7 @@ declare -A groups=(
     [native]="g++"
     [screenshot]="imagemagick"
     [lint]="clang-format-16 clang-tidy-16"
-    [fuzz]="g++ clang-16 libclang-rt-16-dev"
+    [fuzz]="g++ clang-16 libclang-rt-16-dev llvm-16"
 )
 
 missing=()

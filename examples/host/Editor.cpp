@@ -37,6 +37,12 @@ void discardQueuedCharacter(HWND window) {
     PeekMessageW(&character, window, WM_CHAR, WM_CHAR, PM_REMOVE);
 }
 
+/// The control types the character of each key that it has no command for, Ctrl+F's ACK and Ctrl+H's BS among them.
+/// Tab, Enter, Backspace and Escape do their work at the key-down, so no control character is ever wanted.
+bool isControlCharacter(WPARAM character) {
+    return character < 0x20 || character == 0x7F;
+}
+
 } // namespace
 
 Editor::Editor(HWND parent)
@@ -99,6 +105,7 @@ bool Editor::intercept(UINT message, WPARAM wParam, LPARAM lParam) const {
         if (consumed || (key == QV_KEY_SPACE && modifiers == QV_MODIFIER_CTRL)) discardQueuedCharacter(control);
         return consumed;
     }
+    case WM_CHAR: return isControlCharacter(wParam);
     case WM_MOUSEMOVE:
         qv_moduleMouseMove(module, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), heldModifiers());
         return false;
@@ -115,12 +122,14 @@ void Editor::onEvent(QVEventCode code, void* record) {
     case QV_EVENT_AUTOCOMPLETE_ENDED: completions.hide(); break;
     case QV_EVENT_SELECT_PREVIOUS: completions.moveSelection(-1); break;
     case QV_EVENT_SELECT_NEXT: completions.moveSelection(1); break;
+    case QV_EVENT_TEXT_MODIFIED: unsavedEdits = true; break;
     case QV_EVENT_SELECTED_INDEX:
         static_cast<QVSelectedIndexArgs*>(record)->index = completions.selectedCandidate();
         break;
     case QV_EVENT_MARGIN_CLICK: {
         const auto& click = *static_cast<const QVMarginArgs*>(record);
-        qv_controllerSetBreakpoint(editor, click.line, click.breakpointKind == 0 ? 1 : 0);
+        qv_controllerSetBreakpoint(editor, click.line,
+                                   click.breakpointKind == QV_BREAKPOINT_NONE ? QV_BREAKPOINT_DOT : QV_BREAKPOINT_NONE);
         break;
     }
     // The one record that the host owns, and must free even when it has no use for it.
@@ -129,20 +138,23 @@ void Editor::onEvent(QVEventCode code, void* record) {
     }
 }
 
-std::string Editor::load(const std::wstring& path) const {
+std::string Editor::load(const std::wstring& path) {
     ErrorText error{"The file could not be read."};
     QVFile* loader = qv_fileLoaderCreate(editor, path.c_str(), QV_NO_LIMIT);
-    qv_fileLoaderLoad(editor, loader, error.data(), error.size());
+    const bool loaded = qv_fileLoaderLoad(editor, loader, error.data(), error.size());
     qv_fileLoaderFinish(editor, loader);
+    // The loader has made every CR LF an LF.
     qv_controllerSetEOLMode(editor, QV_EOL_LF);
+    if (loaded) unsavedEdits = false;
     return error.data();
 }
 
-std::string Editor::save(const std::wstring& path) const {
+std::string Editor::save(const std::wstring& path) {
     ErrorText error{"The file could not be written."};
     QVFile* saver = qv_fileSaverCreate(editor, path.c_str());
-    qv_fileSaverSave(editor, saver, error.data(), error.size());
+    const bool saved = qv_fileSaverSave(editor, saver, error.data(), error.size());
     qv_fileSaverFinish(editor, saver);
+    if (saved) unsavedEdits = false;
     return error.data();
 }
 

@@ -19,8 +19,10 @@ public:
     void forward(const NMHDR& notification) const;
 
     // Both return the reason for a failure, or an empty text.
-    std::string load(const std::wstring& path) const;
-    std::string save(const std::wstring& path) const;
+    std::string load(const std::wstring& path);
+    std::string save(const std::wstring& path);
+    /// Whether the text has changed since it was last loaded or saved, or since the editor was made.
+    bool hasUnsavedEdits() const { return unsavedEdits; }
 
     void setDarkTheme(bool dark) const;
 
@@ -36,4 +38,5 @@ private:
     QVController* editor = nullptr;
     QVCallbackHandler_Win* handler = nullptr;
     CompletionList completions;
+    bool unsavedEdits = false;
 };

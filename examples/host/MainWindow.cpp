@@ -98,7 +98,9 @@ bool MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return true;
     case WM_SIZE: arrange(); return true;
     case WM_SETFOCUS: SetFocus(editor->window()); return true;
-    case WM_CLOSE: PostQuitMessage(0); return true;
+    case WM_CLOSE:
+        if (editsMayGo()) PostQuitMessage(0);
+        return true;
     default: return false;
     }
 }
@@ -106,7 +108,9 @@ bool MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainWindow::buildMenu() {
     HMENU bar = CreateMenu();
     HMENU file = addMenu(bar, L"&File");
-    addCommand(file, L"&Open...", [this] { open(askForPath(frame, GetOpenFileNameW)); });
+    addCommand(file, L"&Open...", [this] {
+        if (editsMayGo()) open(askForPath(frame, GetOpenFileNameW));
+    });
     addCommand(file, L"&Save", [this] { save(); });
     addCommand(file, L"&Compare with...", [this] { compareWith(askForPath(frame, GetOpenFileNameW)); });
     addCommand(file, L"&End comparison", [this] { endComparison(); });
@@ -152,11 +156,23 @@ void MainWindow::open(const std::wstring& newPath) {
     SetWindowTextW(frame, path.c_str());
 }
 
-void MainWindow::save() {
+bool MainWindow::save() {
     // A comparison may have put a line in front of the text, which must not reach the file.
     endComparison();
     const std::wstring target = path.empty() ? askForPath(frame, GetSaveFileNameW) : path;
-    if (!target.empty() && succeeded(editor->save(target))) path = target;
+    if (target.empty() || !succeeded(editor->save(target))) return false;
+    path = target;
+    return true;
+}
+
+bool MainWindow::editsMayGo() {
+    if (!editor->hasUnsavedEdits()) return true;
+    const std::wstring question = L"Save the changes to " + (path.empty() ? L"the new query" : path) + L"?";
+    switch (MessageBoxW(frame, question.c_str(), title, MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES: return save();
+    case IDNO: return true;
+    default: return false;
+    }
 }
 
 void MainWindow::setLanguage(QVLanguageId language) const {

@@ -32,7 +32,10 @@ private:
     /// Shows the reason for a failure, if there is one.
     bool succeeded(const std::string& error) const;
 
-    void save();
+    /// False when the user cancelled or the save failed.
+    bool save();
+    /// Whether the user's edits may be lost: they are saved, or the user lets them go. Asks when they are not saved.
+    bool editsMayGo();
     void setLanguage(QVLanguageId language) const;
     void toggleTheme();
     void compareWith(const std::wstring& otherPath);

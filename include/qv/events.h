@@ -3,6 +3,7 @@
 #define QV_EVENTS_H
 
 #include "types.h"
+#ifndef QV_UNSUPPORTED_TARGET
 
 /* The host's event function, called on the editor's thread. `context` is the pointer that was given together with the
  * function, `code` is a QVEventCode and `record` points to the record that the code names.
@@ -83,7 +84,7 @@ QV_ASSERT_SIZE(QVSelectedIndexArgs, 4);
 /* A line of the debugger margin. */
 typedef struct QVMarginArgs {
     int64_t line;
-    uint32_t breakpointKind; /* 1 to 4, or 0 for none. */
+    uint32_t breakpointKind; /* A QVBreakpointKind. */
 } QVMarginArgs;
 
 QV_ASSERT_OFFSET(QVMarginArgs, breakpointKind, 8);
@@ -190,5 +191,7 @@ typedef struct QVRenameArgs {
 
 QV_ASSERT_OFFSET(QVRenameArgs, newName, 8);
 QV_ASSERT_SIZE(QVRenameArgs, 528);
+
+#endif /* a supported target */
 
 #endif

@@ -4,8 +4,8 @@
  *   1. Once: load the library, which registers the window class QV_WINDOW_CLASS, and call qv_registerCallbacks.
  *   2. For each editor: create a window of that class, then qv_moduleCreate, qv_controllerCreate and
  *      qv_callbackHandlerCreate; give the handler to the controller; set the language and the options.
- *   3. While it lives: forward the window's notifications, keys and mouse to the module, send it QV_WM_REPAINT when it
- *      gets WM_PAINT, answer the events and run the posted tasks.
+ *   3. While it lives: forward the window's notifications, keys and mouse to the module, answer its WM_PAINT at its
+ *      window procedure by sending it QV_WM_REPAINT, answer the events and run the posted tasks.
  *   4. At the end: take the handler off the controller, then destroy the controller, the handler, the module and the
  *      window.
  *
@@ -25,6 +25,7 @@
 
 #include "events.h"
 #include "types.h"
+#ifndef QV_UNSUPPORTED_TARGET
 
 #ifdef __cplusplus
 extern "C" {
@@ -84,12 +85,15 @@ bool qv_moduleMouseClick(IQVModule* module, int32_t x, int32_t y, uint32_t modif
 /* Takes a snapshot of the view and the options. The document with its undo history is shared, not copied, so later
  * edits show in it. Free it with qv_moduleStateDestroy. */
 QVModuleState* qv_controllerSaveState(QVController* controller);
-/* Shows the snapshot in this editor, with its language. The snapshot stays the caller's. */
+/* Shows the snapshot in this editor, with its language, its breakpoints and its execution line in place of those that
+ * the document has since. The snapshot stays the caller's. */
 void qv_controllerRestoreState(QVController* controller, QVModuleState* state);
 /* Frees a snapshot, restored or not. */
 void qv_moduleStateDestroy(QVModuleState* state);
 
 /* ---- Files: create, load or save, finish; each once and in this order ---- */
+/* A file that begins with the byte-order mark of UTF-16 or UTF-8 is read as its text and saved back with that mark and
+ * in that encoding (docs/hosting.md, "Files"). */
 
 /* Begins to load a file. Text beyond `maxBytes`, which may be QV_NO_LIMIT, is left out without a failure. */
 QVFile* qv_fileLoaderCreate(QVController* controller, const wchar_t* path, uint32_t maxBytes);
@@ -319,7 +323,8 @@ int32_t qv_controllerGetEOLMode(QVController* controller);
 void qv_controllerSetEOLMode(QVController* controller, int32_t mode);
 /* Whether the mode is QV_EOL_SPACE. */
 bool qv_controllerIsSingleLine(QVController* controller);
-/* Sets QV_EOL_SPACE, or else QV_EOL_CRLF. */
+/* Sets QV_EOL_SPACE, or else QV_EOL_CRLF. A single-line editor turns each line end that is pasted, dropped or inserted
+ * by a command into one space; only qv_controllerSetText keeps them. */
 void qv_controllerSetSingleLine(QVController* controller, bool singleLine);
 
 /* ---- Find and replace. Regular expressions have ECMAScript's syntax and match within one line. ---- */
@@ -328,21 +333,24 @@ void qv_controllerSetSingleLine(QVController* controller, bool singleLine);
  * match starts at the caret even when that lies outside it. */
 void qv_controllerSetSearchScope(QVController* controller);
 /* Selects the next match after the caret, or before it when `backwards`, and with `highlightAll` marks them all. False
- * when there is none. */
+ * when there is none. Successive finds meet the matches that a replacement of all would replace: a match at the caret
+ * first, an empty match once. */
 bool qv_controllerFind(QVController* controller, const char* text, bool matchCase, bool wholeWord, bool regex,
                        bool highlightAll, bool backwards, bool inScope, bool wrapAround);
 /* Counts the matches between two positions and lists them in `*out`, which the caller destroys even after a failure. */
 int64_t qv_controllerFindAll(QVController* controller, const char* text, int64_t from, int64_t to, bool matchCase,
                              bool wholeWord, bool regex, QVRangeList** out);
-/* Replaces the selection if it is a match and selects the next, or replaces `all` in one undo step. With `regex`, $1 to
- * $99 and $& stand for groups and the match, and $$ for a dollar sign. Returns the number replaced, which is 0 in a
- * read-only editor and for a null argument; -1 after a failure. */
+/* Replaces the selection if it is a match and selects the next, or replaces `all` in one undo step. An empty match at
+ * the caret counts as selected, and the search goes on behind each replacement, so that one press after another ends
+ * where replacing all does, as ECMAScript's global replace. With `regex`, $1 to $99 and $& stand for groups and the
+ * match, and $$ for a dollar sign. Returns the number replaced, which is 0 in a read-only editor and for a null
+ * argument; -1 after a failure. */
 int32_t qv_controllerReplace(QVController* controller, const char* find, const char* replacement, bool matchCase,
                              bool wholeWord, bool regex, bool all, bool inScope, bool wrapAround);
 /* Removes the marks of `highlightAll`. */
 void qv_controllerClearFindHighlights(QVController* controller);
 
-/* ---- The debugger margin. A breakpoint's kind, 1 to 4, chooses its image; 0 is none. ---- */
+/* ---- The debugger margin. A line's breakpoint has a QVBreakpointKind, which chooses its image. ---- */
 
 /* Whether the margin shows. */
 bool qv_controllerIsDebugMarginVisible(QVController* controller);
@@ -418,7 +426,9 @@ void qv_colorMapSet(QVColorMap* map, const char* key, uint32_t red, uint32_t gre
 /* Frees the map. */
 void qv_colorMapDestroy(QVColorMap* map);
 /* Marks where the texts differ and pads both so that their lines align; this editor is the source. Padding above the
- * first line is a real empty line in the text, until the differences are cleared. */
+ * first line is a real empty line in the text, until the differences are cleared. It is no step of the undo history,
+ * leaves the text unmodified, and saving, finding, replacing and formatting pass over it; the text read through other
+ * exports holds it, so that positions in it are the editor's. */
 void qv_textComparatorCompare(QVController* controller, QVController* other, const QVColorMap* colors);
 /* Shows the given differences instead of computing them. */
 void qv_textComparatorShowDifferences(QVController* controller, QVController* other, const QVLineDiff* diff);
@@ -556,5 +566,7 @@ void qv_infoItemArrayFree(QVInfoItemArray* array);
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* a supported target */
 
 #endif

@@ -2,6 +2,12 @@
 #ifndef QV_TYPES_H
 #define QV_TYPES_H
 
+/* The library is a DLL for 64-bit Windows on x86-64, and the layouts below are that target's. */
+#if !defined(_WIN64) || !(defined(__x86_64__) || defined(_M_X64))
+#error "libqv needs a 64-bit Windows target (x86-64): compile the host with a compiler for x86_64 Windows."
+#define QV_UNSUPPORTED_TARGET
+#else
+
 #include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -16,8 +22,8 @@
 #define QV_WINDOW_CLASS L"libqvScintilla"
 #define QV_CALL_TIP_CLASS L"libqvCallTip"
 
-/* Windows of these two classes draw nothing on WM_PAINT. Send them this message instead, before WM_PAINT reaches them.
- */
+/* Windows of these two classes draw on this message alone: a WM_PAINT that reaches them draws nothing. Subclass each
+ * window and answer its WM_PAINT by sending it QV_WM_REPAINT, without passing the WM_PAINT on (docs/hosting.md). */
 #define QV_WM_REPAINT 0x0401
 
 /* ---- Handles ---- */
@@ -50,16 +56,17 @@ typedef void (*QVPostTaskCallback)(void* task);
 
 #define QV_NO_LIMIT 0xFFFFFFFFu
 
+/* The language of an editor's text: its colouring, folding, completion and formatting. */
 typedef enum QVLanguageId {
-    QV_LANGUAGE_NONE = 0,
+    QV_LANGUAGE_NONE = 0, /* Plain text: no colouring, completion or formatting. */
     QV_LANGUAGE_MYSQL = 1,
     QV_LANGUAGE_POSTGRESQL = 2,
     QV_LANGUAGE_ORACLE = 3,
     QV_LANGUAGE_SQLITE = 4,
     QV_LANGUAGE_SQL_SERVER = 5,
     QV_LANGUAGE_MARIADB = 6,
-    QV_LANGUAGE_MONGODB = 7,
-    QV_LANGUAGE_REDIS = 8,
+    QV_LANGUAGE_MONGODB = 7, /* The MongoDB shell's JavaScript. */
+    QV_LANGUAGE_REDIS = 8,   /* Redis commands, one to a line. */
     QV_LANGUAGE_SNOWFLAKE = 9,
     QV_LANGUAGE_DAMENG = 10,
     QV_LANGUAGE_CSS = 11,
@@ -67,7 +74,7 @@ typedef enum QVLanguageId {
     QV_LANGUAGE_XML = 13,
     QV_LANGUAGE_JSON = 14,
     QV_LANGUAGE_JAVA = 15,
-    QV_LANGUAGE_CPP = 16,
+    QV_LANGUAGE_CPP = 16,   /* C, C++ and their kin. */
     QV_LANGUAGE_CONCAT = 17 /* A template with [field] names in it. */
 } QVLanguageId;
 
@@ -133,28 +140,101 @@ typedef enum QVLiteralMode {
 
 typedef enum QVDiffKind { QV_DIFF_ONLY_IN_OTHER = 0, QV_DIFF_ONLY_IN_SOURCE = 1, QV_DIFF_COMMON = 2 } QVDiffKind;
 
-/* The built-in words have the kinds 1 to 5. The higher ones, up to 23, are for schema objects; only those that the
- * library treats specially have a name here. */
+/* The kind of a completion word. Kinds 1 to 5 are those of the built-in words; a host gives its schema objects the
+ * kinds from 6 on, as the parser's suggestions do. A kind sets the base score of its words, shown here as the default
+ * that qv_autoCompleteSetKindScore replaces. Among words of one score, kinds sort as a table, a field, a view, a
+ * materialized view, kind 12, a schema, a database, a routine, a package, a function, an aggregate, then keywords 3, 2
+ * and 1, then all others. The numbers 7 to 9, 12, 18 and 21 to 23 stand for no object: 7 to 9 score 0, 12 scores
+ * 50000, 18 scores 60000 and 21 to 23 score 30000. */
 typedef enum QVWordKindId {
-    QV_WORD_STATEMENT_KEYWORD = 1,
-    QV_WORD_KEYWORD = 2,
-    QV_WORD_OTHER_KEYWORD = 3,
-    QV_WORD_FUNCTION = 4,
-    QV_WORD_AGGREGATE = 5,
-    QV_WORD_SCHEMA = 11,
-    QV_WORD_FIELD = 13,
-    QV_WORD_ROUTINE = 16
+    QV_WORD_STATEMENT_KEYWORD = 1,  /* 140000: begins or structures a statement, as SELECT and FROM do. */
+    QV_WORD_KEYWORD = 2,            /* 60000: a keyword in common use. */
+    QV_WORD_OTHER_KEYWORD = 3,      /* 10000: any other keyword. */
+    QV_WORD_FUNCTION = 4,           /* 20000: a built-in function, a MongoDB method or a Redis command. */
+    QV_WORD_AGGREGATE = 5,          /* 20000: a built-in aggregate function. */
+    QV_WORD_OTHER_OBJECT = 6,       /* 20000: a schema object of a type that has no kind of its own. */
+    QV_WORD_DATABASE = 10,          /* 40000: a database. */
+    QV_WORD_SCHEMA = 11,            /* 40000: a schema, scoped by its catalog. */
+    QV_WORD_FIELD = 13,             /* 30000: a column, scoped by its schema and table. */
+    QV_WORD_TABLE = 14,             /* 50000: a table. */
+    QV_WORD_VIEW = 15,              /* 50000: a view. */
+    QV_WORD_ROUTINE = 16,           /* 20000: a function or procedure, inserted with its arguments as fields. */
+    QV_WORD_PACKAGE = 17,           /* 20000: a package of routines. */
+    QV_WORD_MATERIALIZED_VIEW = 19, /* 50000: a materialized view. */
+    QV_WORD_LOCAL_NAME = 20         /* 60000: a variable, parameter, constant, cursor or label of the text. */
 } QVWordKindId;
 
-/* The built-in word lists of a language. */
+/* The built-in word lists of a language, which qv_autoCompleteSetBuiltinListEnabled switches on and off. A value that
+ * is none of these switches nothing. */
 typedef enum QVWordCategoryId {
     QV_CATEGORY_KEYWORDS = 1,
-    QV_CATEGORY_FUNCTIONS = 2,
-    QV_CATEGORY_MONGODB_FIRST = 700, /* The methods of one kind of object each, then the operators. Off by default. */
-    QV_CATEGORY_MONGODB_OPERATORS = 736,
-    QV_CATEGORY_REDIS_FIRST = 800, /* The commands of one module each. */
-    QV_CATEGORY_REDIS_LAST = 808
+    QV_CATEGORY_FUNCTIONS = 2, /* SQL functions and aggregates, MongoDB's global functions, Redis's core commands. */
+
+    /* The methods of one kind of object of the MongoDB shell each, off until the host switches on those that fit what
+     * is being typed. 702 is not in use. */
+    QV_CATEGORY_MONGODB_DATABASE = 700,        /* The database object, db. */
+    QV_CATEGORY_MONGODB_COLLECTION = 701,      /* A collection. */
+    QV_CATEGORY_MONGODB_CURSOR = 703,          /* A query's cursor. */
+    QV_CATEGORY_MONGODB_EXPLAINABLE = 704,     /* The explainable collection. */
+    QV_CATEGORY_MONGODB_EXPLAIN_CURSOR = 705,  /* An explain query. */
+    QV_CATEGORY_MONGODB_WRITE_RESULT = 706,    /* A write result's tests. */
+    QV_CATEGORY_MONGODB_BULK = 707,            /* The bulk-write builder. */
+    QV_CATEGORY_MONGODB_BULK_FIND = 708,       /* What follows the builder's find. */
+    QV_CATEGORY_MONGODB_REPLICA_SET = 709,     /* The replica set, rs. */
+    QV_CATEGORY_MONGODB_SHARDING = 710,        /* Sharding, sh. */
+    QV_CATEGORY_MONGODB_PLAN_CACHE = 711,      /* A collection's plan cache. */
+    QV_CATEGORY_MONGODB_SINGLETON_A = 712,     /* A singleton value; the same words as 713. */
+    QV_CATEGORY_MONGODB_SINGLETON_B = 713,     /* The same words as 712. */
+    QV_CATEGORY_MONGODB_CONNECTION = 714,      /* The connection object. */
+    QV_CATEGORY_MONGODB_VALUE_WRAPPER_A = 715, /* A value wrapper; the same words as 716 and 717. */
+    QV_CATEGORY_MONGODB_VALUE_WRAPPER_B = 716, /* The same words as 715. */
+    QV_CATEGORY_MONGODB_VALUE_WRAPPER_C = 717, /* The same words as 715. */
+    QV_CATEGORY_MONGODB_OBJECT_ID = 718,       /* An ObjectId. */
+    QV_CATEGORY_MONGODB_CODE = 719,            /* A Code value. */
+    QV_CATEGORY_MONGODB_DBREF = 720,           /* A DBRef. */
+    QV_CATEGORY_MONGODB_DBPOINTER = 721,       /* A DBPointer. */
+    QV_CATEGORY_MONGODB_BINDATA = 722,         /* A BinData value. */
+    QV_CATEGORY_MONGODB_TIMESTAMP = 723,       /* A Timestamp value. */
+    QV_CATEGORY_MONGODB_ARRAY = 724,           /* Array. */
+    QV_CATEGORY_MONGODB_BOOLEAN = 725,         /* Boolean. */
+    QV_CATEGORY_MONGODB_DATE = 726,            /* Date. */
+    QV_CATEGORY_MONGODB_MATH = 727,            /* Math. */
+    QV_CATEGORY_MONGODB_NUMBER = 728,          /* Number. */
+    QV_CATEGORY_MONGODB_REGEXP = 729,          /* RegExp. */
+    QV_CATEGORY_MONGODB_STRING = 730,          /* String. */
+    QV_CATEGORY_MONGODB_FUNCTION = 731,        /* Function. */
+    QV_CATEGORY_MONGODB_OBJECT = 732,          /* Object. */
+    QV_CATEGORY_MONGODB_SESSION = 733,         /* A session. */
+    QV_CATEGORY_MONGODB_NUMBER_VALUE = 734,    /* A number value. */
+    QV_CATEGORY_MONGODB_STRING_VALUE = 735,    /* A string value. */
+    QV_CATEGORY_MONGODB_OPERATORS = 736,       /* Query, update and aggregation operators, as keywords. Also off. */
+
+    /* The commands of one Redis module each. */
+    QV_CATEGORY_REDIS_BLOOM = 800,            /* BF. */
+    QV_CATEGORY_REDIS_CUCKOO = 801,           /* CF. */
+    QV_CATEGORY_REDIS_COUNT_MIN_SKETCH = 802, /* CMS. */
+    QV_CATEGORY_REDIS_JSON = 803,             /* JSON. */
+    QV_CATEGORY_REDIS_SEARCH = 804,           /* FT., except the suggestion commands of 805. */
+    QV_CATEGORY_REDIS_SUGGESTION = 805,       /* FT.SUGADD, FT.SUGDEL, FT.SUGGET and FT.SUGLEN. */
+    QV_CATEGORY_REDIS_TDIGEST = 806,          /* TDIGEST. */
+    QV_CATEGORY_REDIS_TIME_SERIES = 807,      /* TS. */
+    QV_CATEGORY_REDIS_TOPK = 808,             /* TOPK. */
+
+    QV_CATEGORY_MONGODB_FIRST = QV_CATEGORY_MONGODB_DATABASE,
+    QV_CATEGORY_REDIS_FIRST = QV_CATEGORY_REDIS_BLOOM,
+    QV_CATEGORY_REDIS_LAST = QV_CATEGORY_REDIS_TOPK
 } QVWordCategoryId;
+
+/* The kind of a line's breakpoint, which chooses its image in the debugger margin. The library gives the kinds no
+ * meaning of their own: which state each stands for is the host's to say. A line that carries several has the lowest.
+ */
+typedef enum QVBreakpointKind {
+    QV_BREAKPOINT_NONE = 0,
+    QV_BREAKPOINT_DOT = 1,     /* A filled red circle. */
+    QV_BREAKPOINT_CHECKED = 2, /* A red circle with a white check mark. */
+    QV_BREAKPOINT_CROSSED = 3, /* A red circle with a white diagonal cross. */
+    QV_BREAKPOINT_RING = 4     /* A red ring. */
+} QVBreakpointKind;
 
 /* ---- Records ---- */
 
@@ -266,5 +346,7 @@ QV_ASSERT_OFFSET(QVNotification, annotationLinesAdded, 144);
 QV_ASSERT_OFFSET(QVNotification, updated, 152);
 QV_ASSERT_OFFSET(QVNotification, listCompletionMethod, 156);
 QV_ASSERT_OFFSET(QVNotification, characterSource, 160);
+
+#endif /* a supported target */
 
 #endif

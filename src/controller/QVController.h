@@ -216,6 +216,15 @@ public:
         bool wrapAround = false;
     };
 
+    /// Where the last find or replace left the caret at an empty match, which the next search steps past: one that
+    /// a find selected, which a replace still replaces, or the end of the last replacement, which it does not.
+    struct EmptyMatchStop {
+        const IQVModule* editor = nullptr;
+        int64_t position = 0;
+        bool found = false;
+        int64_t textLength = 0; ///< For a host that does not pass on the control's reports of changes.
+    };
+
     /// Makes the main selection the search scope. Its positions do not follow later edits.
     void setSearchScope();
     /// Selects the next match from the caret on.
@@ -266,6 +275,10 @@ private:
     void reformat(AfterFormatting afterwards, const FormatterCall& call);
 
     QV::Range searchLimits(const SearchOptions& options) const;
+    /// The empty match stop when the selection is there, else null.
+    const EmptyMatchStop* emptyMatchStopAt(QV::Range selection) const;
+    /// So that the next search steps past an empty match.
+    void rememberMatch(QV::Range match);
 
     IQVModule* currentModule = nullptr; ///< Dangles once `moduleLifetime` has expired: use `module()`.
     std::weak_ptr<void> moduleLifetime;
@@ -308,4 +321,5 @@ private:
 
     int64_t searchScopeStart = 0;
     int64_t searchScopeEnd = 0;
+    std::optional<EmptyMatchStop> emptyMatchStop;
 };

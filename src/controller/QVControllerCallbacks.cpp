@@ -38,6 +38,10 @@ void QVController::onTextModified(IQVModule* /*sender*/, int modificationType, i
                                   const char* text, int64_t line, int64_t linesAdded, int insertionSource) {
     // First, so that whatever the host asks from inside an event already takes the edit into account.
     contextualSection.noteEdit(position);
+    // An empty match that the last search stopped at was one of the text before the change.
+    if ((modificationType & (QV::Modification::insertText | QV::Modification::deleteText)) != 0) {
+        emptyMatchStop.reset();
+    }
     completion->onTextChanged(modificationType, position, length, text, insertionSource);
     if (textChangeListener) {
         textChangeListener->onTextModified(this, modificationType, position, length, text, line, linesAdded);

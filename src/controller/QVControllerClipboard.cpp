@@ -50,7 +50,10 @@ void QVController::pasteFromHistory() {
     historyPasteActive = true;
     const QV::FaultSafeDefer finish([this] { historyPasteActive = false; });
 
+    const int64_t lengthBefore = editor.getTextLength();
     insertWithPlaceholders(selection.start, selection.length, text, {}, insertionCaretMode);
+    // A single-line editor takes the text with its line ends made spaces, which may be fewer bytes.
+    historyPasteEnd = selection.end() + editor.getTextLength() - lengthBefore;
     editor.setSelectionNStart(main, historyPasteStart);
     editor.setSelectionNEnd(main, historyPasteEnd);
 }

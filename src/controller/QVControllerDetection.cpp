@@ -1,5 +1,6 @@
 #include "controller/QVController.h"
 
+#include "core/Ascii.h"
 #include "module/ReservedNumbers.h"
 
 #include "SciLexer.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr float convincingScore = 50;
-constexpr int64_t sampleLength = 1000; ///< The bytes at the start of the text whose token kinds count.
+constexpr int64_t sampleLength = 1000; ///< The bytes after the leading comments whose token kinds count.
 constexpr size_t absent = std::string_view::npos;
 
 /// What one byte of each token kind speaks for a language, when that language's lexer has coloured the text.
@@ -22,7 +23,9 @@ constexpr size_t absent = std::string_view::npos;
 /// all, and the comment forms that its texts favour. MongoDB's and Java's lexers differ only in their keywords, so
 /// their keywords carry the weight. The page and XML lexers differ in nothing at all: the little that the inside of a
 /// tag adds leans markup towards a page, unless an XML declaration says otherwise. A sample that is all block comment
-/// comes out as CSS, which weighs its comments as Java does and has the smaller number.
+/// comes out as CSS, which weighs its comments as Java does and has the smaller number. The style sheet lexer calls
+/// every name after a dot a class, and C-like code writes one for each package, member and call, so a class counts half
+/// of what an id or a property does.
 using QVDetectionRule = std::unordered_map<int, float>;
 
 const std::map<QVLanguage, QVDetectionRule>& languageDetectionRules() {
@@ -44,7 +47,7 @@ const std::map<QVLanguage, QVDetectionRule>& languageDetectionRules() {
           {tokenKind(MongoDB, SCE_C_CHARACTER), 1},
           {tokenKind(MongoDB, SCE_C_IDENTIFIER), 1}}},
         {Css,
-         {{tokenKind(Css, SCE_CSS_CLASS), 10},
+         {{tokenKind(Css, SCE_CSS_CLASS), 5},
           {tokenKind(Css, SCE_CSS_ID), 10},
           {tokenKind(Css, SCE_CSS_IDENTIFIER), 10},
           {tokenKind(Css, SCE_CSS_UNKNOWN_IDENTIFIER), 5},
@@ -80,10 +83,64 @@ float markerScore(std::string_view text, std::initializer_list<Marker> markers) 
     return score;
 }
 
+constexpr std::string_view blanks = " \t\n\r";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    const size_t start = text.find_first_not_of(blanks);
+    return start == absent ? std::string_view() : text.substr(start);
+}
+
+bool opensWithXmlDeclaration(std::string_view text) {
+    return withoutLeadingBlanks(text).starts_with("<?xml version=");
+}
+
+/// MySQL runs what such a comment holds, from the version that its digits give on, and MariaDB after a "M!". A "/*!"
+/// that no digit follows is the comment that minifiers keep, a licence as a rule.
+bool isExecutableComment(std::string_view text) {
+    return text.starts_with("/*M!") || (text.starts_with("/*!") && text.size() > 3 && QV::Ascii::isDigit(text[3]));
+}
+
+/// The length of what opens `text` and says nothing of its language: blank lines, comments in the forms of every
+/// language detected here, an XML declaration and a document type. A licence header reads the same in any language,
+/// yet it would fill the whole sample, and every lexer that reads it as text of its own (words, strings, selectors)
+/// would score it. An executable comment of MySQL is no comment, nor is a "#" that a name follows, which could begin a
+/// style sheet.
+size_t leadingCommentsLength(std::string_view text) {
+    const auto through = [&](size_t from, std::string_view closing) {
+        const size_t end = text.find(closing, from);
+        return end == absent ? text.size() : end + closing.size();
+    };
+    size_t at = text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+    while (true) {
+        at = text.find_first_not_of(blanks, at);
+        if (at == absent) return text.size();
+        const std::string_view rest = text.substr(at);
+        const bool hashComment =
+            rest.starts_with('#') && (rest.size() == 1 || std::string_view(" \t\r\n#!").find(rest[1]) != absent);
+        const bool lineComment = rest.starts_with("//") || rest.starts_with("--") || hashComment;
+        if (rest.starts_with("/*") && !isExecutableComment(rest)) {
+            at = through(at + 2, "*/");
+        } else if (rest.starts_with("<!--")) {
+            at = through(at + 4, "-->");
+        } else if (rest.starts_with("<?xml ")) {
+            at = through(at + 6, "?>");
+        } else if (QV::Ascii::uppered(rest.substr(0, 9)) == "<!DOCTYPE") {
+            at = through(at + 9, ">");
+        } else if (lineComment) {
+            at = text.find_first_of("\r\n", at);
+            if (at == absent) return text.size();
+        } else {
+            return at;
+        }
+    }
+}
+
 /// The text from a leading "{" up to the first "}", or nothing.
 std::string_view leadingBraces(std::string_view text) {
-    const size_t open = text.find_first_not_of(" \t\n\r");
-    if (open == absent || text[open] != '{') return {};
+    const size_t open = leadingCommentsLength(text);
+    if (open == text.size() || text[open] != '{') return {};
     const size_t close = text.find('}', open);
     return close == absent ? std::string_view() : text.substr(open, close - open);
 }
@@ -111,6 +168,12 @@ std::set<QVLanguage> QVController::webLanguages() {
 }
 
 bool QVController::detectLanguage(const std::set<QVLanguage>& candidates) {
+    // A text that opens with an XML declaration says what it is, whatever its sample looks like; a page written as
+    // XML is XML too.
+    if (candidates.contains(QVLanguage::Xml) && opensWithXmlDeclaration(module().getCharacterPointer())) {
+        setLanguage(QVLanguage::Xml);
+        return true;
+    }
     float bestScore = 0;
     QVLanguage best = QVLanguage::None;
     for (const QVLanguage candidate : candidates) {
@@ -133,11 +196,14 @@ float QVController::languageScore(QVLanguage language) {
     const QVLanguage lexerLanguage = lexerLanguageFor(language);
     editor.previewLexerLanguage(lexerLanguage);
     applyKeywords(lexerLanguage);
-    const int64_t sampleEnd = std::min(editor.getTextLength(), sampleLength);
+    const std::string_view text(editor.getCharacterPointer(), editor.getTextLength());
+    const auto sampleStart = static_cast<int64_t>(leadingCommentsLength(text));
+    const int64_t sampleEnd = std::min(std::ssize(text), sampleStart + sampleLength);
+    // The lexer reads the leading comments too, so that it starts the sample in the state that they leave.
     editor.colorize(0, sampleEnd);
 
-    float score = contentScore(editor.getCharacterPointer(), language);
-    for (int64_t position = 0; position < sampleEnd; ++position) {
+    float score = contentScore(text, language);
+    for (int64_t position = sampleStart; position < sampleEnd; ++position) {
         const auto weight = weights.find(static_cast<int>(editor.getLexTypeAt(position)));
         if (weight != weights.end()) score += weight->second;
     }
@@ -150,7 +216,8 @@ float QVController::contentScore(std::string_view text, QVLanguage language) {
         return markerScore(
             text,
             {{"<html", 30, -30}, {"</html>", 30, -30}, {"<head", 10}, {"</head>", 10}, {"<body", 10}, {"</body>", 10}});
-    case QVLanguage::Xml: return markerScore(text, {{"<html", -30}, {"</html>", -30}, {"<?xml version=", 100}});
+    case QVLanguage::Xml:
+        return markerScore(text, {{"<html", -30}, {"</html>", -30}}) + (opensWithXmlDeclaration(text) ? 100 : 0);
     case QVLanguage::Java:
         return markerScore(text, {{"public class ", 70}, {"protected ", 10}, {"private ", 10}, {"public ", 10}});
     case QVLanguage::Json: return beginsWithQuotedKey(text) ? 100 : 0;

@@ -63,9 +63,11 @@ QV::Range QVController::selectedLinesRange() {
     IQVModule& editor = module();
     const int64_t start = editor.getSelectionNStart(editor.getMainSelection());
     const int64_t end = editor.getSelectionNEnd(editor.getMainSelection());
-    if (start == end) return {0, editor.getTextLength()};
-    const int64_t from = editor.positionFromLine(editor.lineFromPosition(start));
-    return {from, editor.getLineEndPosition(editor.lineFromPosition(end)) - from};
+    // A comparison's line before the text is not the user's to format.
+    const int64_t textStart = editor.textComparator()->addedLeadingBytes();
+    if (start == end) return {textStart, editor.getTextLength() - textStart};
+    const int64_t from = std::max(editor.positionFromLine(editor.lineFromPosition(start)), textStart);
+    return {from, std::max(editor.getLineEndPosition(editor.lineFromPosition(end)), from) - from};
 }
 
 void QVController::beautify(int maxInlineBracketTokens, bool upperCaseKeywords) {
@@ -119,7 +121,9 @@ void QVController::reformat(AfterFormatting afterwards, const FormatterCall& cal
          {.start = range.start, .lexTypeAt = editor.lexTypesOf({0, range.end()}), .textBefore = textBefore});
 
     const QV::UndoGroup undoGroup{editor};
+    const int64_t lengthBefore = editor.getTextLength();
     insertWithPlaceholders(range.start, range.length, text, {}, QVControllerSection::CaretMode::keepIfAtStart);
+    // Measured in the editor, which keeps a single line on one and so may take fewer bytes than the formatter gave.
     if (afterwards == AfterFormatting::restoreSelection)
-        selection.restore(editor.isEditable() ? QV::Range{range.start, std::ssize(text)} : range);
+        selection.restore({range.start, range.length + editor.getTextLength() - lengthBefore});
 }

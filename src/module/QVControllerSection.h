@@ -234,6 +234,8 @@ public:
     virtual bool isDirty() { return dirty; }
     /// Repaints nothing.
     virtual void setColors(const ColorMap& colorMap) { colors = colorMap; }
+    /// The bytes that the comparison has put before the user's text, which readers of that text pass over.
+    virtual int64_t addedLeadingBytes() { return 0; }
 
     virtual ~TextComparator() = default;
 

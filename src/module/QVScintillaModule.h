@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/IQVModule.h"
+#include "module/TextFile.h"
 
 #include <functional>
 #include <map>
@@ -322,7 +323,6 @@ private:
     intptr_t sendForStyle(unsigned message, int styleId, intptr_t value = 0);
     void prepareSearch(bool matchCase, bool wholeWord, bool regex);
     bool searchBetween(const std::string& text, int64_t from, int64_t to);
-    bool isEmptySelectionAt(int64_t position);
     /// -1 when there is no such selection.
     int64_t selectionPosition(unsigned message, int n);
     void shiftLines(bool forwards);
@@ -378,6 +378,8 @@ private:
     std::optional<SelectionColors> lightSelectionColors;
     QV::Range lastReportedSelection;
     QVLanguage documentLanguage = QVLanguage::None;
+    /// That of the file last loaded, in which a save writes the text.
+    QV::TextEncoding fileEncoding = QV::TextEncoding::plain;
     QVLanguage lexerLanguage = QVLanguage::None;
     /// The keyword sets given since the lexer language was chosen. They outlive the lexer for `restoreLexer`.
     std::map<int, std::string> keywordSets;

@@ -1,6 +1,7 @@
 #include "core/TextLimit.h"
 #include "module/QVScintillaModule.h"
 #include "module/ScintillaReference.h"
+#include "module/TextComparatorSection.h"
 #include "module/TextFile.h"
 
 #include <Scintilla.h>
@@ -22,12 +23,14 @@ struct QVSciFileLoader final : QVFile {
     uint32_t maxBytes = 0;
     QV::LoaderReference loader; ///< Null after a failure.
     bool loaded = false;
+    QV::TextEncoding encoding = QV::TextEncoding::plain;
 };
 
 struct QVSciFileSaver final : QVFile {
     std::wstring path;
     /// A copy, because forced edits get past the read-only flag.
     std::string text;
+    QV::TextEncoding encoding = QV::TextEncoding::plain;
     /// The document that this save made read-only; the editor may show another by the finish. Null if it was read-only
     /// already, be it only for another save.
     QV::DocumentReference locked;
@@ -37,14 +40,15 @@ void load(QVSciFileLoader& handle) {
     QV::LoaderReference loader = std::move(handle.loader);
     if (!loader) throw std::system_error(EINVAL, std::generic_category());
 
-    const std::string text =
+    const QV::FileText file =
         QV::readText(*QV::openForReading(handle.path), std::min<size_t>(handle.maxBytes, maxDocumentBytes + 1));
-    if (text.size() > maxDocumentBytes) throw std::system_error(EFBIG, std::generic_category());
+    if (file.text.size() > maxDocumentBytes) throw std::system_error(EFBIG, std::generic_category());
     // In one piece: fed in chunks, the document would move its whole text each time it grows.
-    if (loader->AddData(text.data(), std::ssize(text)) != SC_STATUS_OK) throw std::bad_alloc();
+    if (loader->AddData(file.text.data(), std::ssize(file.text)) != SC_STATUS_OK) throw std::bad_alloc();
 
     handle.loader = std::move(loader);
     handle.loaded = true;
+    handle.encoding = file.encoding;
 }
 
 /// A failed save leaves no file where there was none; the first error is the one to report.
@@ -57,12 +61,15 @@ void removeCreated(std::unique_ptr<QV::IBinaryFile> file, const std::wstring& pa
     }
 }
 
-/// Turns a failure of the work into false and the C runtime's text for it.
+/// Turns a failure of the work into false and the C runtime's text for it, or the text of an encoding error.
 bool succeeds(const std::function<void()>& work, std::string* errorText) {
     int errorNumber = 0;
     try {
         work();
         return true;
+    } catch (const QV::EncodingError& error) {
+        if (errorText) *errorText = error.what();
+        return false;
     } catch (const std::system_error& error) {
         errorNumber = error.code().value();
     } catch (const std::bad_alloc&) {
@@ -103,6 +110,7 @@ void QVScintillaModule::finishLoad(QVFile* loader) {
         static_cast<Scintilla::IDocumentEditable*>(handle->loader.release()->ConvertToDocument()));
     send(SCI_SETDOCPOINTER, 0, document.get());
     resetDocument();
+    fileEncoding = handle->encoding;
     // The control reports no added lines for a new document.
     updateLineNumberWidth();
 }
@@ -110,7 +118,9 @@ void QVScintillaModule::finishLoad(QVFile* loader) {
 void QVScintillaModule::createFileSaver(QVFile** saver, const std::wstring& path) {
     auto handle = std::make_unique<QVSciFileSaver>();
     handle->path = path;
-    handle->text = textControl()->getCharacterPointer();
+    // What a comparison put before the text is not the user's, and never reaches their file.
+    handle->text = textControl()->getCharacterPointer().substr(comparatorSection->addedLeadingBytes());
+    handle->encoding = fileEncoding;
     if (isEditable()) handle->locked = QV::newReferenceTo(shownDocument());
     setEditable(false);
     *saver = handle.release();
@@ -120,10 +130,15 @@ bool QVScintillaModule::saveFile(QVFile* saver, std::string* errorText) {
     const auto& handle = dynamic_cast<const QVSciFileSaver&>(*saver);
     return succeeds(
         [&] {
+            // Before the file is opened, so that a text that the encoding cannot hold leaves it alone.
+            std::string encoded;
+            std::string_view bytes = handle.text;
+            if (handle.encoding != QV::TextEncoding::plain)
+                bytes = encoded = QV::encodeText(handle.text, handle.encoding);
             bool created = false;
             std::unique_ptr<QV::IBinaryFile> file = QV::openForUpdate(handle.path, created);
             try {
-                QV::writeText(*file, handle.text);
+                QV::writeText(*file, bytes);
             } catch (...) {
                 if (created) removeCreated(std::move(file), handle.path);
                 throw;

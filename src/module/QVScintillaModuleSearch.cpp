@@ -46,7 +46,8 @@ std::vector<QV::Range> QVScintillaModule::findAll(std::string_view text, int64_t
         const int64_t start = getTargetStart();
         const int64_t end = getTargetEnd();
         matches.push_back({start, end - start});
-        if (end >= to) break;
+        // As in ECMAScript, an empty match may follow a longer one where it ends, also at the end of the range.
+        if (end >= to && end == start) break;
         from = std::max<int64_t>(from + 1, end > start ? end : send(SCI_POSITIONAFTER, end));
     }
     return matches;
@@ -61,12 +62,6 @@ bool QVScintillaModule::findNext(std::string_view text, int64_t from, int64_t to
     prepareSearch(matchCase, wholeWord, regex);
     const std::string pattern(text);
     if (!searchBetween(pattern, from, to)) return false;
-    if (getTargetStart() == from && getTargetEnd() == from && isEmptySelectionAt(from)) {
-        // An empty match at the caret is where the last search left it: finding it again would keep the search there
-        // for good.
-        const int64_t next = send(from < to ? SCI_POSITIONAFTER : SCI_POSITIONBEFORE, from);
-        if (next == from || !searchBetween(pattern, next, to)) return false;
-    }
     if (!select) return true;
 
     const int64_t start = getTargetStart();
@@ -79,10 +74,6 @@ bool QVScintillaModule::findNext(std::string_view text, int64_t from, int64_t to
     }
     send(SCI_FINDINDICATORFLASH, start, end);
     return true;
-}
-
-bool QVScintillaModule::isEmptySelectionAt(int64_t position) {
-    return send(SCI_GETCURRENTPOS) == position && send(SCI_GETANCHOR) == position;
 }
 
 int QVScintillaModule::highlightAll(std::string_view text, int64_t from, int64_t to, bool matchCase, bool wholeWord,

@@ -74,7 +74,11 @@ void QVScintillaModule::restoreState(QVModuleState* state) {
     // After the zoom, which decides how far the view can scroll.
     setFirstVisibleLine(send(SCI_VISIBLEFROMDOCLINE, saved.firstVisibleLine));
 
+    // The document kept its markers, moved by every edit since the save: the saved ones take their place.
     setExecutionLine(saved.executionLine);
+    for (int kind = QV::Marker::firstBreakpoint; kind <= QV::Marker::lastBreakpoint; ++kind) {
+        send(SCI_MARKERDELETEALL, kind);
+    }
     for (const auto& [line, kind] : saved.breakpoints) setBreakpoint(line, kind);
     rangeStyleSection->restoreTable(saved.rangeStyles);
     decorationSection->restoreRegistry(saved.decorations);

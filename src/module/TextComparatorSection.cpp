@@ -187,16 +187,8 @@ void QVScintillaModule::TextComparator::replaceBlankRows(const std::vector<int64
 }
 
 bool QVScintillaModule::TextComparator::insertLeadingLine() {
-    const int64_t oldLength = module.getTextLength();
-    std::optional<UndoHistory> history = readUndoHistory();
-    // Recorded, so that an undo while the comparison shows finds the text where its steps say.
-    module.replaceText(0, 0, "\n");
-    // The control refuses a change that is asked for while it reports another.
-    if (module.getTextLength() != oldLength + 1) return false;
-    if (history) {
-        history->currentWithLine = static_cast<int>(module.send(SCI_GETUNDOCURRENT));
-        historyBeforeLeadingLine = std::move(history);
-    }
+    if (!changeLeadingLineUnrecorded(true)) return false;
+    leadingLineDocument = QV::newReferenceTo(module.shownDocument());
 
     // An indicator moves with its byte, goes when the byte goes, and stays with the document when the editor is
     // switched to another.
@@ -213,18 +205,68 @@ bool QVScintillaModule::TextComparator::insertLeadingLine() {
 }
 
 void QVScintillaModule::TextComparator::removeLeadingLine() {
+    const bool inThisDocument = leadingLineDocument && leadingLineDocument.get() == &module.shownDocument();
     const auto isMarked = [this](int64_t position) {
         return module.send(SCI_INDICATORVALUEAT, QV::Indicator::leadingBlankLine, position) != 0;
     };
     const int64_t position = isMarked(0) ? 0 : module.send(SCI_INDICATOREND, QV::Indicator::leadingBlankLine, 0);
-    if (position >= module.getTextLength() || !isMarked(position)) return;
+    const bool marked = position < module.getTextLength() && isMarked(position);
 
-    if (module.getCharAt(position) == '\n' && module.positionFromLine(module.lineFromPosition(position)) == position) {
-        if (position != 0 || !removeLeadingLineUnrecorded()) module.deleteTextInRange(position, 1);
-    } else {
-        // The user has written in the line, which makes it theirs: without its end it would run into the next.
+    const bool blank = marked && module.getCharAt(position) == '\n' &&
+                       module.positionFromLine(module.lineFromPosition(position)) == position;
+    if (blank && position == 0) {
+        changeLeadingLineUnrecorded(false);
+    } else if (blank) {
+        // Lines were added above it. Where it stood at each step of the history is not known, so it goes as a step.
+        if (inThisDocument) adoptLeadingLine();
+        module.deleteTextInRange(position, 1);
+    } else if (marked || inThisDocument) {
         module.clearIndicator(QV::Indicator::leadingBlankLine);
+        // Only for the document that the line went into is it known how the history came to be.
+        if (inThisDocument) adoptLeadingLine();
     }
+    if (inThisDocument || marked) leadingLineDocument.reset();
+}
+
+int64_t QVScintillaModule::TextComparator::addedLeadingBytes() {
+    const bool intact = module.getTextLength() > 0 && module.getCharAt(0) == '\n' &&
+                        module.send(SCI_INDICATORVALUEAT, QV::Indicator::leadingBlankLine, 0) != 0;
+    return intact ? 1 : 0;
+}
+
+bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert) {
+    const int64_t oldLength = module.getTextLength();
+    UndoHistory history = readUndoHistory();
+    {
+        const bool collecting = module.send(SCI_GETUNDOCOLLECTION) != 0;
+        module.send(SCI_SETUNDOCOLLECTION, false);
+        const QV::FaultSafeDefer restore{[this, collecting] { module.send(SCI_SETUNDOCOLLECTION, collecting); }};
+        module.runEditable([&] {
+            if (insert) {
+                module.insertBytes(0, "\n");
+            } else {
+                module.deleteIfWithinText({0, 1});
+            }
+        });
+    }
+    // The control refuses a change that is asked for while it reports another.
+    if (module.getTextLength() == oldLength) return false;
+
+    // A step at the very start of the text was taken in the line itself, and stays there.
+    for (UndoHistory::Action& action : history.actions)
+        action.position = std::max<int64_t>(action.position + (insert ? 1 : -1), 0);
+    writeUndoHistory(history);
+    return true;
+}
+
+void QVScintillaModule::TextComparator::adoptLeadingLine() {
+    UndoHistory history = readUndoHistory();
+    constexpr int insertion = 0;
+    history.actions.insert(history.actions.begin(), {insertion, 0, "\n"});
+    ++history.current;
+    if (history.savePoint >= 0) ++history.savePoint;
+    if (history.detach >= 0) ++history.detach;
+    writeUndoHistory(history);
 }
 
 std::string_view QVScintillaModule::TextComparator::text() {
@@ -251,10 +293,7 @@ std::vector<QV::LineRows> QVScintillaModule::TextComparator::lineRows() {
     return rows;
 }
 
-std::optional<QVScintillaModule::TextComparator::UndoHistory> QVScintillaModule::TextComparator::readUndoHistory() {
-    // Inside the host's undo group the line would join the host's step.
-    if (module.send(SCI_GETUNDOCOLLECTION) == 0 || module.send(SCI_GETUNDOSEQUENCE) != 0) return std::nullopt;
-
+QVScintillaModule::TextComparator::UndoHistory QVScintillaModule::TextComparator::readUndoHistory() {
     UndoHistory history;
     const auto count = static_cast<int>(module.send(SCI_GETUNDOACTIONS));
     history.actions.resize(count);
@@ -268,31 +307,16 @@ std::optional<QVScintillaModule::TextComparator::UndoHistory> QVScintillaModule:
     history.current = static_cast<int>(module.send(SCI_GETUNDOCURRENT));
     history.savePoint = static_cast<int>(module.send(SCI_GETUNDOSAVEPOINT));
     history.detach = static_cast<int>(module.send(SCI_GETUNDODETACH));
-    history.document = module.send(SCI_GETDOCPOINTER);
     return history;
 }
 
-bool QVScintillaModule::TextComparator::removeLeadingLineUnrecorded() {
-    const std::optional<UndoHistory> history = std::exchange(historyBeforeLeadingLine, std::nullopt);
-    // Only right after the line went in does the old history fit the text without it.
-    if (!history || module.send(SCI_GETDOCPOINTER) != history->document ||
-        module.send(SCI_GETUNDOCURRENT) != history->currentWithLine || module.send(SCI_GETUNDOSEQUENCE) != 0) {
-        return false;
-    }
-
-    module.send(SCI_SETUNDOCOLLECTION, false);
-    module.deleteTextInRange(0, 1);
-    module.send(SCI_SETUNDOCOLLECTION, true);
-
+void QVScintillaModule::TextComparator::writeUndoHistory(const UndoHistory& history) {
     module.send(SCI_EMPTYUNDOBUFFER);
-    for (const UndoHistory::Action& action : history->actions) {
+    for (const UndoHistory::Action& action : history.actions) {
         module.send(SCI_PUSHUNDOACTIONTYPE, action.type, action.position);
         if (!action.text.empty()) module.send(SCI_CHANGELASTUNDOACTIONTEXT, action.text.size(), action.text.data());
     }
-    module.send(SCI_SETUNDOSAVEPOINT, history->savePoint);
-    module.send(SCI_SETUNDODETACH, history->detach);
-    module.send(SCI_SETUNDOCURRENT, history->current);
-    // Tells the host that the text is as it was saved again.
-    if (history->savePoint == history->current) module.send(SCI_SETSAVEPOINT);
-    return true;
+    module.send(SCI_SETUNDOSAVEPOINT, history.savePoint);
+    module.send(SCI_SETUNDODETACH, history.detach);
+    module.send(SCI_SETUNDOCURRENT, history.current);
 }

@@ -2,6 +2,7 @@
 
 #include "module/DiffLayout.h"
 #include "module/QVScintillaModule.h"
+#include "module/ScintillaReference.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ public:
     void showDifferences(QVControllerSection::TextComparator* other, const std::vector<QVLineDiffEntry>& diff) override;
     void clearDifferences(QVControllerSection::TextComparator* other) override;
     void applyColors() override;
+    int64_t addedLeadingBytes() override;
 
 private:
     /// Styles above the lexers' range, allocated by the control.
@@ -47,7 +49,7 @@ private:
     std::vector<QV::Range> lineRanges();
     std::vector<QV::LineRows> lineRows();
 
-    /// The undo history as the leading line found it, so that taking the line out again leaves no trace there.
+    /// The undo history as the control lets it be read and rebuilt.
     struct UndoHistory {
         struct Action {
             int type = 0;
@@ -58,15 +60,18 @@ private:
         int current = 0;
         int savePoint = 0;
         int detach = -1;
-        /// Where the history stood right after the leading line went in, and the document that it went in.
-        int currentWithLine = 0;
-        intptr_t document = 0;
     };
-    std::optional<UndoHistory> readUndoHistory();
-    /// False when the history has moved on since the leading line went in, and can only be added to.
-    bool removeLeadingLineUnrecorded();
+    UndoHistory readUndoHistory();
+    void writeUndoHistory(const UndoHistory& history);
+    /// Inserts or deletes the leading line's byte and moves every step of the undo history to fit the text with or
+    /// without it: the line is never a step of the history, and never leaves the text modified.
+    bool changeLeadingLineUnrecorded(bool insert);
+    /// The user has deleted or written in the leading line, which makes it part of their text: it becomes the first
+    /// step of the history, which was rebuilt for a text that held it.
+    void adoptLeadingLine();
 
     QVScintillaModule& module;
     std::optional<ExtendedStyles> styles; ///< None before the editor is given a side.
-    std::optional<UndoHistory> historyBeforeLeadingLine;
+    /// The document that the leading line went into, held so that no other document can take its address.
+    QV::DocumentReference leadingLineDocument;
 };

@@ -1,5 +1,6 @@
 #include "module/TextSection.h"
 
+#include "core/Ascii.h"
 #include "module/UndoGroup.h"
 
 #include <Scintilla.h>
@@ -7,6 +8,43 @@
 #include <algorithm>
 
 namespace CaretMode = QVControllerSection::CaretMode;
+
+namespace {
+
+using Placeholder = QVControllerSection::TextControl::Placeholder;
+
+/// A text for a single-line editor: each line end becomes one space, as the control makes it of a paste. The fields
+/// keep to the characters they covered.
+struct OnOneLine {
+    std::string text;
+    std::vector<Placeholder> placeholders;
+};
+
+OnOneLine onOneLine(std::string_view text, const std::vector<Placeholder>& placeholders) {
+    OnOneLine result;
+    result.text.reserve(text.size());
+    // The offset in the result of each offset in the text, its end included.
+    std::vector<int64_t> moved(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        moved[i] = std::ssize(result.text);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            moved[++i] = std::ssize(result.text);
+            result.text += ' ';
+        } else {
+            result.text += QV::Ascii::isLineEnd(text[i]) ? ' ' : text[i];
+        }
+    }
+    moved[text.size()] = std::ssize(result.text);
+
+    for (const Placeholder& placeholder : placeholders) {
+        const QV::Range part = placeholder.range;
+        if (part.start < 0 || part.length <= 0 || part.end() > std::ssize(text)) continue;
+        result.placeholders.push_back({{moved[part.start], moved[part.end()] - moved[part.start]}});
+    }
+    return result;
+}
+
+} // namespace
 
 std::string_view QVScintillaModule::Text::getCharacterPointer() {
     return {module.getCharacterPointer(), static_cast<size_t>(getTextLength())};
@@ -34,6 +72,10 @@ bool QVScintillaModule::Text::replaceRangeWithPlaceholders(QV::Range range, std:
                                                            const std::vector<Placeholder>& placeholders, int caretMode,
                                                            bool force) {
     if (!mayEdit(force)) return false;
+    if (module.isSingleLine() && std::ranges::any_of(text, QV::Ascii::isLineEnd)) {
+        const OnOneLine flattened = onOneLine(text, placeholders);
+        return replaceRangeWithPlaceholders(range, flattened.text, flattened.placeholders, caretMode, force);
+    }
 
     const QV::Range oldSelection = module.selection()->getMainRange();
     const QV::Range inserted{std::min(range.start, getTextLength()), std::ssize(text)};

@@ -173,6 +173,27 @@ TEST_P(AutoComplete, TakesItsKeysOnlyWhileAListIsShown) {
     EXPECT_EQ(editor.text(), third);
 }
 
+TEST_P(AutoComplete, KeepsASingleLineEditorOnOneLineWithTheFieldsOnTheirWords) {
+    qv_autoCompleteSetBuiltinListEnabled(editor, QV_CATEGORY_KEYWORDS, false);
+    qv_autoCompleteSetBuiltinListEnabled(editor, QV_CATEGORY_FUNCTIONS, false);
+    IQVKeywordPreparator* words = qv_keywordPreparatorCreate();
+    QVRangeList* fields = qv_rangeListCreate();
+    qv_rangeListAppend(fields, 5, 1);
+    qv_rangeListAppend(fields, 10, 1);
+    qv_keywordPreparatorAddWord(words, table, "func", "f(\r\n a,\r\n b)", "", "", "", nullptr, fields);
+    qv_rangeListDestroy(fields);
+    qv_controllerRegisterWordList(editor, words, 1);
+    qv_controllerSetSingleLine(editor, true);
+
+    start();
+    type("fu");
+    EXPECT_EQ(press(VK_TAB), "631");
+    EXPECT_EQ(editor.text(), "f(  a,  b)");
+    EXPECT_EQ(selectedText(), "a");
+    press(VK_TAB);
+    EXPECT_EQ(selectedText(), "b");
+}
+
 TEST_P(AutoComplete, ReplacesTheWholeWordInOneStepAndMarksItsFields) {
     useWords({{.name = "price_of", .arguments = "item, day", .kind = QV_WORD_ROUTINE}});
     start("x pr|ce y");
@@ -184,6 +205,24 @@ TEST_P(AutoComplete, ReplacesTheWholeWordInOneStepAndMarksItsFields) {
     EXPECT_EQ(selectedText(), "day");
     qv_controllerUndo(editor);
     EXPECT_EQ(editor.text(), "x price y");
+}
+
+TEST_P(AutoComplete, OffersTheKeywordsOfMySqlOneAtATime) {
+    for (const QVLanguageId language : {QV_LANGUAGE_MYSQL, QV_LANGUAGE_MARIADB}) {
+        qv_controllerSetLanguage(editor, language);
+        for (const auto& [typed, keyword] :
+             {std::pair{"unique", "UNIQUE"}, {"first", "FIRST"}, {"index", "INDEX"}, {"fullt", "FULLTEXT"}}) {
+            SCOPED_TRACE(typed);
+            start();
+            type(typed);
+            EXPECT_THAT(names(), Contains(keyword));
+            EXPECT_THAT(names(), Not(Contains(testing::AnyOf("UNIQUEFULLTEXTSPATIAL", "FIRSTAFTER", "INDEXKEY"))));
+        }
+        start();
+        type("uniquef");
+        press(VK_TAB);
+        EXPECT_EQ(editor.text().find("UNIQUEFULLTEXTSPATIAL"), std::string::npos);
+    }
 }
 
 TEST_P(AutoComplete, FollowsEachLanguagesRuleForWhatIsReplaced) {
@@ -436,7 +475,7 @@ TEST_P(AutoComplete, KeepsTheRowsOfOneListOfManyWordsReadInAnyOrder) {
         return texts;
     };
     using Case = std::tuple<const char*, size_t, uint64_t>;
-    for (const auto& [typed, rows, digest] : {Case{"t.", 1206, 0x7801946bb3e1270f}, Case{"o", 424, 0xb96a3908f85a279c},
+    for (const auto& [typed, rows, digest] : {Case{"t.", 1203, 0x9f7f52dbb04c6b58}, Case{"o", 424, 0xb96a3908f85a279c},
                                               Case{"or", 229, 0xff8bfb9b4dbe081a}, Case{"id_t", 23, 0xbcd46b9a6f90b8e4},
                                               Case{"_", 521, 0x23045541b1e81969}, Case{"zzz", 0, 0xcbf29ce484222325}}) {
         start();

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using testing::IsEmpty;
@@ -58,7 +60,7 @@ TEST_F(Commands, ARegularExpressionReplacesEachMatchOnceAsItMatchedInTheText) {
         int32_t count;
     } cases[] = {
         {"ab ac", "a(?=b)", "[$&]", "[a]b ac", 1},
-        {"abc\r\n\r\nd", ".*", "x", "x\r\nx\r\nx", 3},
+        {"abc\r\n\r\nd", ".*", "x", "xx\r\nx\r\nxx", 5},
         {"a=1, b=2", R"((\w)=(\d))", "$2=$1", "1=a, 2=b", 2},
     };
     const HostedEditor editor{QV_LANGUAGE_MYSQL};
@@ -84,6 +86,50 @@ TEST_F(Commands, ARegularExpressionReplacesEachMatchOnceAsItMatchedInTheText) {
     EXPECT_EQ(editor.text(), "xb ab");
 }
 
+TEST_F(Commands, ReplacingMatchByMatchEndsAsReplacingAllAtOnce) {
+    const struct {
+        const char* text;
+        const char* find;
+        const char* replacement;
+        bool matchCase, wholeWord, regex;
+        const char* result;
+    } cases[] = {
+        {"abc\ndef", "^", "-- ", false, false, true, "-- abc\n-- def"},
+        {"abc\ndef", "$", ";", false, false, true, "abc;\ndef;"},
+        {"abc\r\ndef", "\\b", "|", false, false, true, "|abc|\r\n|def|"},
+        {"axb", "x*", "-", false, false, true, "-a--b-"},
+        {"ab ab", "b?", "X", false, false, true, "XaXX XaXX"},
+        {"é\n\nb", "^", "> ", false, false, true, "> é\n> \n> b"},
+        {"ab AB ab", "ab", "[$&]ab", false, false, true, "[ab]ab [AB]ab [ab]ab"},
+        {"ab Ab abc ab", "ab", "ab ab", true, true, false, "ab ab Ab abc ab ab"},
+    };
+    const HostedEditor editor;
+    for (const auto& [text, find, replacement, matchCase, wholeWord, regex, result] : cases) {
+        SCOPED_TRACE(find);
+        editor.setText(text);
+        EXPECT_GT(qv_controllerReplace(editor, find, replacement, matchCase, wholeWord, regex, true, false, false), 0);
+        EXPECT_EQ(editor.text(), result);
+
+        editor.setText(text);
+        qv_controllerGotoPos(editor, 0);
+        for (int press = 0; press < 12; ++press) {
+            qv_controllerReplace(editor, find, replacement, matchCase, wholeWord, regex, false, false, false);
+        }
+        EXPECT_EQ(editor.text(), result) << "press by press";
+    }
+}
+
+TEST_F(Commands, AnEmptyMatchAtTheCaretIsReplacedAtOnce) {
+    const HostedEditor editor{QV_LANGUAGE_NONE, "abc\ndef"};
+    qv_controllerGotoPos(editor, 0);
+    EXPECT_EQ(qv_controllerReplace(editor, "^", "-- ", false, false, true, false, false, false), 1);
+    EXPECT_EQ(editor.text(), "-- abc\ndef");
+    EXPECT_EQ(qv_controllerGetSelectionNStart(editor, 0), 7) << "the next match is selected";
+    EXPECT_EQ(qv_controllerReplace(editor, "^", "-- ", false, false, true, false, false, false), 1);
+    EXPECT_EQ(qv_controllerReplace(editor, "^", "-- ", false, false, true, false, false, false), 0);
+    EXPECT_EQ(editor.text(), "-- abc\n-- def");
+}
+
 TEST_F(Commands, TheClipboardHistoryKeepsWhatWasCopiedLast) {
     // Ten texts fill the history; the eleventh equals the oldest, whose place it takes.
     const HostedEditor editor{QV_LANGUAGE_NONE, "abcdefghij"};
@@ -99,6 +145,35 @@ TEST_F(Commands, TheClipboardHistoryKeepsWhatWasCopiedLast) {
     }
     EXPECT_EQ(offers, "ajihgfedcba");
     EXPECT_TRUE(qv_clipboardHistoryHasText(editor));
+}
+
+TEST_F(Commands, ASingleLineEditorTakesEveryInsertionOnOneLine) {
+    const HostedEditor lines{QV_LANGUAGE_NONE, "x\r\ny\nz"};
+    const HostedEditor editor;
+    qv_controllerSetSingleLine(editor, true);
+    const auto insertedBy = [&](const std::function<void()>& road) {
+        editor.setText("ab");
+        qv_controllerGotoPos(editor, 1);
+        road();
+        return editor.text();
+    };
+
+    // Copied from an editor of several lines, so that the control's clipboard and the history both hold them.
+    qv_controllerSelectAll(lines);
+    qv_controllerCopy(lines);
+    EXPECT_EQ(insertedBy([&] { qv_controllerPaste(editor); }), "ax y zb");
+    EXPECT_EQ(insertedBy([&] { qv_controllerPasteFromHistory(editor); }), "ax y zb");
+    EXPECT_EQ(selected(editor), "x y z") << "the pasted text is selected, for the next offer to replace";
+    EXPECT_EQ(insertedBy([&] { qv_controllerInsertText(editor, 1, "1\r\n2\r3"); }), "a1 2 3b");
+    EXPECT_EQ(insertedBy([&] { qv_controllerReplaceRange(editor, 0, 2, "\n\n"); }), "  ");
+    EXPECT_EQ(insertedBy([&] { qv_controllerReplace(editor, "b", "c\nd", false, false, false, true, false, false); }),
+              "ac d");
+    EXPECT_EQ(insertedBy([&] {
+                  select(editor, 1, 2);
+                  qv_controllerReplace(editor, "(b)", "$1\n$1", false, false, true, false, false, false);
+              }),
+              "ab b");
+    EXPECT_EQ(editor.window.send(SCI_GETLINECOUNT), 1);
 }
 
 TEST_F(Commands, AStringLiteralThatEndsInAKeptLineBreakIsClosedOnce) {

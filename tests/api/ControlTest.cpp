@@ -97,6 +97,48 @@ TEST_F(Control, PlaceholderIsDrawnDimmedOnTheRepaintMessageOnly) {
     }
 }
 
+/// The painting rule of docs/hosting.md: the control's WM_PAINT becomes QV_WM_REPAINT at its window procedure.
+WNDPROC controlProcedure = nullptr;
+
+LRESULT CALLBACK paintingProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) return SendMessageW(control, QV_WM_REPAINT, 0, 0);
+    return CallWindowProcW(controlProcedure, control, message, wParam, lParam);
+}
+
+/// As the loop of a message box, a menu or a moving window does, which knows nothing of the control.
+void dispatchAsAModalLoop() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+TEST_F(Control, TurningPaintIntoRepaintAtTheWindowProcedureDrawsWhoeverDispatchesIt) {
+    window.show();
+    window.repaint();
+    const auto colourAll = [&](COLORREF colour) {
+        window.send(SCI_STYLESETBACK, STYLE_DEFAULT, colour);
+        window.send(SCI_STYLECLEARALL);
+    };
+    const auto pixelsOf = [&](uint32_t rgb) { return std::ranges::count(window.pixels(), rgb); };
+    const long long half = std::ssize(window.pixels()) / 2;
+
+    // A repaint sent from the host's own loop misses the paints of every other loop, and those sent directly.
+    colourAll(RGB(0, 0, 255));
+    dispatchAsAModalLoop();
+    EXPECT_EQ(pixelsOf(0x0000FF), 0);
+    UpdateWindow(window.handle());
+    EXPECT_EQ(pixelsOf(0x0000FF), 0);
+
+    controlProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window.handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(paintingProcedure)));
+    InvalidateRect(window.handle(), nullptr, FALSE);
+    dispatchAsAModalLoop();
+    EXPECT_GT(pixelsOf(0x0000FF), half);
+    colourAll(RGB(0, 255, 0));
+    UpdateWindow(window.handle());
+    EXPECT_GT(pixelsOf(0x00FF00), half);
+    SetWindowLongPtrW(window.handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProcedure));
+}
+
 TEST_F(Control, AnAnnotationOnLineZeroLeavesThePlaceholdersHeight) {
     window.send(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_STANDARD);
     window.send(SCI_SETPLACEHOLDERTEXT, "a\nb\nc");

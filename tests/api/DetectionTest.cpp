@@ -117,4 +117,152 @@ TEST(LanguageDetection, TellsEachKindOfTextByItsOwnLanguage) {
     EXPECT_THAT(host.reports, testing::IsEmpty());
 }
 
+/// A licence as projects put at the top of every file, longer than the part of a text that detection weighs.
+constexpr const char* licenceLines[] = {
+    "Copyright 2019-2024 The Corner Shop authors.",
+    "",
+    "This file is part of the Corner Shop order service. You may use, copy, change and hand on this file, with",
+    "or without changes, in source or in built form, for any purpose and free of charge, provided that the notice",
+    "above, this list of conditions and the following disclaimer stay with every copy or substantial part of it.",
+    "Neither the name of the shop nor the names of its authors may be used to endorse or promote products that",
+    "are built from this file without their written permission.",
+    "",
+    "The file is provided as it is, without a warranty of any kind, express or implied, including but not limited",
+    "to the warranties of fitness for a particular purpose, of merchantability and of non-infringement. In no",
+    "event shall the authors or the holders of the copyright be liable for any claim, damage or other liability,",
+    "whether in an action of contract, tort or otherwise, that arises from, out of or in connection with the file",
+    "or with the use of it or with other dealings in it, even if they were told that such damage could happen.",
+    "",
+    "Report faults to the shop's issue tracker; say which version of the service you run and what you expected.",
+};
+
+/// The licence as a comment: each line after `prefix`, between `opening` and `closing` lines when given.
+std::string licence(std::string_view opening, std::string_view prefix, std::string_view closing = "") {
+    std::string text = opening.empty() ? "" : std::string(opening) + "\n";
+    for (const std::string_view line : licenceLines) {
+        text += std::string(line.empty() ? prefix.substr(0, prefix.find_last_not_of(' ') + 1) : prefix);
+        text += std::string(line) + "\n";
+    }
+    return closing.empty() ? text : text + std::string(closing) + "\n";
+}
+
+constexpr const char* javaClass = R"(package org.cornershop.orders;
+
+import java.math.BigDecimal;
+import java.math.RoundingMode;
+import java.util.List;
+import java.util.Objects;
+import java.util.stream.Collectors;
+import org.cornershop.orders.model.Line;
+import org.cornershop.orders.model.Order;
+import org.cornershop.orders.pricing.PriceList;
+import org.cornershop.orders.pricing.TaxRate;
+
+/** Adds up the lines of an order. */
+final class Totals {
+    static BigDecimal total(List<Line> lines) {
+        BigDecimal sum = BigDecimal.ZERO;
+        for (Line line : Objects.requireNonNull(lines)) sum = sum.add(line.price().multiply(line.count()));
+        return sum;
+    }
+}
+)";
+
+constexpr const char* javaInterface = R"(package org.cornershop.orders.pricing;
+
+import java.math.BigDecimal;
+import java.time.LocalDate;
+import java.util.Optional;
+import org.cornershop.orders.catalogue.CatalogueEntry;
+import org.cornershop.orders.catalogue.CatalogueService;
+import org.cornershop.orders.model.Line;
+import org.cornershop.orders.model.Order;
+
+/**
+ * Finds the price that a line of an order had on the day that the order was placed.
+ *
+ * <p>Orders placed before prices were stored with their lines take the price from the catalogue of that day. A line
+ * whose article has left the catalogue since has no price, and the caller decides what to do with it.</p>
+ */
+public interface PriceHistory {
+    Optional<BigDecimal> priceOn(LocalDate day, Line line);
+}
+)";
+
+constexpr const char* javaScriptModule = R"('use strict';
+
+const { formatPrice } = require('./format');
+
+/** Adds up the lines of an order. */
+function total(lines) {
+  let sum = 0;
+  for (const line of lines) {
+    if (line.count > 0) sum += line.price * line.count;
+  }
+  return formatPrice(sum);
+}
+
+module.exports = { total };
+)";
+
+constexpr const char* projectModel = R"(<project xmlns="http://maven.apache.org/POM/4.0.0"
+         xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+  <modelVersion>4.0.0</modelVersion>
+  <groupId>org.cornershop</groupId>
+  <artifactId>orders</artifactId>
+  <version>2.1.0</version>
+  <dependencies>
+    <dependency><groupId>junit</groupId><artifactId>junit</artifactId><scope>test</scope></dependency>
+  </dependencies>
+</project>
+)";
+
+TEST(LanguageDetection, WeighsWhatFollowsTheLeadingComments) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const struct {
+        const char* name;
+        std::string text;
+        QVLanguageId language;
+    } cases[] = {
+        {"a Java class under a licence", licence("/*", " * ", " */") + javaClass, QV_LANGUAGE_JAVA},
+        {"a Java interface under a licence", licence("/*", " * ", " */") + javaInterface, QV_LANGUAGE_JAVA},
+        {"a Java class under a licence in line comments", licence("", "// ") + "\n" + javaClass, QV_LANGUAGE_JAVA},
+        {"a JavaScript module under a licence", licence("/**", " * ", " */") + javaScriptModule, QV_LANGUAGE_MONGODB},
+        {"a minified script under a kept licence",
+         licence("/*!", " ", "*/") + "!function(n){n.total=function(l){"
+                                     "return l.reduce(function(s,i){return s+i.price*i.count},0)}}(this);\n",
+         QV_LANGUAGE_MONGODB},
+        {"a project model with a licence after its declaration",
+         declaration + licence("<!--", "  ", "-->") + projectModel, QV_LANGUAGE_XML},
+        {"a project model with a licence before it", "\n" + licence("<!--", "  ", "-->") + projectModel,
+         QV_LANGUAGE_XML},
+        {"an XML document of prose", declaration + R"(<notes version="2.1">
+  <note>Orders that were placed before the upgrade keep their prices: the service reads them as they were stored, and
+  if a price is missing, it takes the one from the catalogue of that day. Do this for each shop in turn, with the
+  service stopped, and start it again only when the last one is done.</note>
+</notes>
+)",
+         QV_LANGUAGE_XML},
+        {"a page with a licence after its document type",
+         "<!DOCTYPE html>\n" + licence("<!--", "  ", "-->") +
+             "<html><head><title>Orders</title></head><body><p class=\"note\">No orders yet.</p></body></html>\n",
+         QV_LANGUAGE_HTML},
+        {"a style sheet under a licence",
+         licence("/*", " * ", " */") +
+             "#total { font-weight: bold; }\n.order-list li { padding: 4px 8px; color: #333; }\n",
+         QV_LANGUAGE_CSS},
+        {"a MySQL script under a licence", licence("", "# ") + "SELECT customer, COUNT(*) FROM orders GROUP BY 1;\n",
+         QV_LANGUAGE_MYSQL},
+    };
+    HostProcess host;
+    HostedEditor editor;
+    for (const auto& [name, text, language] : cases) {
+        SCOPED_TRACE(name);
+        editor.setText(text);
+        qv_controllerDetectLanguage(editor);
+        EXPECT_EQ(qv_controllerGetLanguage(editor), language);
+    }
+    EXPECT_THAT(host.reports, testing::IsEmpty());
+}
+
 } // namespace

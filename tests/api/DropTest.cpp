@@ -85,4 +85,12 @@ TEST(Drop, HandsTheHostItsOwnDataAfterTheText) {
     EXPECT_EQ(editor.text(), "abXcXdX");
 }
 
+TEST(Drop, KeepsASingleLineEditorOnOneLine) {
+    const HostProcess host;
+    const HostedEditor editor{QV_LANGUAGE_NONE, "ab"};
+    qv_controllerSetSingleLine(editor, true);
+    dropAt(editor.window, 1, DragData({{CF_UNICODETEXT, "x\0\r\0\n\0y\0\n\0z\0"s}}));
+    EXPECT_EQ(editor.text(), "ax y zb");
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 extern "C" int bracketNumbersFromC(QVController* editor);
 
 namespace {
@@ -86,28 +88,27 @@ TEST_F(Editor, SearchFlagsArriveInTheirOrder) {
     EXPECT_EQ(qv_controllerReplace(editor, "", "x", true, false, false, true, false, false), 0);
 }
 
-TEST_F(Editor, FindAndReplaceStepPastAnEmptyMatch) {
-    const auto finds = [&](const char* pattern, int times) {
-        std::vector<std::pair<int64_t, int64_t>> found;
-        qv_controllerGotoPos(editor, 0);
+TEST_F(Editor, FindMeetsEachMatchOnceAsAGlobalSearchDoesFromTheCaretOn) {
+    using Found = std::vector<std::pair<int64_t, int64_t>>;
+    const auto finds = [&](const char* text, const char* pattern, int64_t caret, bool backwards, int times) {
+        editor.setText(text);
+        qv_controllerGotoPos(editor, caret);
+        Found found;
         for (int i = 0; i < times; ++i) {
-            EXPECT_TRUE(qv_controllerFind(editor, pattern, false, false, true, false, false, false, true));
+            EXPECT_TRUE(qv_controllerFind(editor, pattern, false, false, true, false, backwards, false, true));
             found.push_back(selection());
         }
         return found;
     };
-    editor.setText("ab ab");
-    EXPECT_THAT(finds("b?", 6), ElementsAre(Pair(1, 2), Pair(2, 2), Pair(3, 3), Pair(4, 5), Pair(0, 0), Pair(1, 2)));
-    editor.setText("a\nb\nc");
-    EXPECT_THAT(finds("^", 4), ElementsAre(Pair(2, 2), Pair(4, 4), Pair(0, 0), Pair(2, 2)));
-    EXPECT_THAT(finds("(?=b)", 2), ElementsAre(Pair(2, 2), Pair(2, 2)));
-
-    editor.setText("ab ab");
-    qv_controllerGotoPos(editor, 0);
-    for (int press = 0; press < 5; ++press) {
-        qv_controllerReplace(editor, "b?", "X", false, false, true, false, false, true);
-    }
-    EXPECT_EQ(editor.text(), "aX aX");
+    // A match at the caret is found first; the search steps past an empty match only once it has found it.
+    EXPECT_EQ(finds("a\nb", "^", 0, false, 3), (Found{{0, 0}, {2, 2}, {0, 0}}));
+    EXPECT_EQ(finds("a\nb", "^", 3, true, 3), (Found{{2, 2}, {0, 0}, {2, 2}}));
+    EXPECT_EQ(finds("a\nb", "^", 2, true, 2), (Found{{2, 2}, {0, 0}}));
+    // An empty match may follow a longer one where it ends, the last one at the end of the text too.
+    Found all{{0, 0}, {1, 2}, {2, 2}, {3, 3}, {4, 5}, {5, 5}};
+    EXPECT_EQ(finds("ab ab", "b?", 5, true, 6), (Found{all.rbegin(), all.rend()}));
+    all.emplace_back(0, 0);
+    EXPECT_EQ(finds("ab ab", "b?", 0, false, 7), all);
 }
 
 TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
@@ -148,6 +149,45 @@ TEST_F(Editor, AComparisonLeavesTheUndoHistoryAsTheUserLeftIt) {
     qv_colorMapDestroy(colors);
 }
 
+TEST_F(Editor, AComparisonsLeadingLineReachesNoFileNoUndoStepAndNoModifiedState) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    editor.window.send(SCI_SETSAVEPOINT);
+    qv_textComparatorCompare(editor, other, colors);
+    ASSERT_EQ(editor.text(), "\n" + text) << "the source side has a leading line";
+    EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+    EXPECT_EQ(editor.window.send(SCI_CANUNDO), 0);
+
+    QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
+    std::string error(80, '\0');
+    EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
+    qv_fileSaverFinish(editor, saver);
+    std::ifstream file("compared.sql", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text);
+    file.close();
+    DeleteFileW(L"compared.sql");
+
+    // Searching, replacing and formatting keep to the user's text too, and their steps undo as usual.
+    qv_controllerGotoPos(editor, 0);
+    EXPECT_TRUE(qv_controllerFind(editor, "^", false, false, true, false, false, false, false));
+    EXPECT_THAT(selection(), Pair(1, 1));
+    EXPECT_EQ(qv_controllerReplace(editor, "^", "-- ", false, false, true, true, false, false), 2);
+    EXPECT_EQ(editor.text(), "\n-- SELECT 12, ab, AB, abc\n-- FROM db.t.c");
+    qv_controllerUndo(editor);
+    qv_controllerBeautify(editor, 0, false);
+    EXPECT_EQ(editor.text().substr(0, 8), "\nSELECT\n");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "\n" + text);
+    EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+
+    qv_textComparatorClearDifferences(editor, other);
+    EXPECT_EQ(editor.text(), text);
+    EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+    EXPECT_EQ(editor.window.send(SCI_CANUNDO), 0);
+    qv_colorMapDestroy(colors);
+}
+
 TEST_F(Editor, AFileGoesOutAndComesBackAndAFailureTellsWhy) {
     std::string error(8, '#');
     const auto load = [&](const wchar_t* path) {
@@ -184,6 +224,29 @@ TEST_F(Editor, AStateCarriesTextAndLanguageToAnotherEditor) {
     // With the language comes its formatter. The two editors share the document.
     qv_controllerMinify(other, false);
     EXPECT_EQ(editor.text(), "SELECT 12,ab,AB,abc FROM db.t.c");
+}
+
+TEST_F(Editor, ARestoredStateHasTheBreakpointsAndExecutionLineOfTheSaveAlone) {
+    editor.setText("a\nb\nc\nd\ne\n");
+    qv_controllerSetBreakpoint(editor, 2, 1);
+    qv_controllerSetBreakpoint(editor, 4, 3);
+    qv_controllerSetExecutionLine(editor, 1);
+    QVModuleState* state = qv_controllerSaveState(editor);
+    // The marks move with the lines, and one more comes.
+    qv_controllerInsertText(editor, 0, "x\n");
+    qv_controllerSetBreakpoint(editor, 0, 2);
+    ASSERT_EQ(qv_controllerGetBreakpointKind(editor, 3), 1u);
+
+    qv_controllerRestoreState(editor, state);
+    qv_moduleStateDestroy(state);
+    std::vector<std::pair<int64_t, uint32_t>> breakpoints;
+    std::vector<int64_t> executionLines;
+    for (int64_t line = 0; line < editor.window.send(SCI_GETLINECOUNT); ++line) {
+        if (const uint32_t kind = qv_controllerGetBreakpointKind(editor, line)) breakpoints.emplace_back(line, kind);
+        if ((editor.window.send(SCI_MARKERGET, line) & (1 << 5)) != 0) executionLines.push_back(line);
+    }
+    EXPECT_THAT(breakpoints, ElementsAre(Pair(2, 1u), Pair(4, 3u)));
+    EXPECT_THAT(executionLines, ElementsAre(1));
 }
 
 TEST_F(Editor, ARestoredDocumentTakesTheKeywordsOfItsLanguage) {

@@ -1,11 +1,14 @@
 #include "catalogs/Catalogs.h"
 
 #include "controller/words/QVKeywordManager.h"
+#include "core/Ascii.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -175,8 +178,8 @@ TEST(Catalogs, EveryTableHasItsCountsAndKeepsItsConventions) {
     const Conventions bloom = redis("Bloom");
     // clang-format off
     const Vocabulary vocabularies[] = {
-        {MySQL, {14, 37, 389}, {{2, {247, sentence}}}, {22, sentence}},
-        {MariaDB, {14, 37, 391}, {{2, {254, sentence}}}, {22, sentence}},
+        {MySQL, {14, 37, 386}, {{2, {247, sentence}}}, {22, sentence}},
+        {MariaDB, {14, 37, 388}, {{2, {254, sentence}}}, {22, sentence}},
         {PostgreSQL, {14, 38, 888}, {{2, {257, phrase}}}, {31, phrase}},
         {Oracle, {14, 28, 117}, {{2, {113, sentence, 5, 113}}}, {9, sentence}},
         {Dameng, {14, 30, 125}, {{2, {113, sentence, 5, 113}}}, {9, sentence}},
@@ -226,6 +229,87 @@ TEST(Catalogs, AnOptionalArgumentIsWrittenInBrackets) {
             ASSERT_NE(row, rows.end()) << name;
             EXPECT_EQ(std::string_view(row->args), "([precision])") << name;
         }
+    }
+}
+
+/// Every name of a language, keywords, functions, aggregates and operators alike, in the language's own case.
+std::set<std::string> namesOf(QVLanguage language, bool caseSensitive) {
+    std::vector<std::string> names = keywordNames(language);
+    std::ranges::copy(functionNames(language), std::back_inserter(names));
+    std::ranges::copy(aggregateNames(language), std::back_inserter(names));
+    for (const char* name : operators(language)) names.emplace_back(name);
+    std::set<std::string> folded;
+    for (const std::string& name : names) folded.insert(caseSensitive ? name : QV::Ascii::uppered(name));
+    return folded;
+}
+
+/// Whether `word` is two or more of the other `names` written one after the other.
+bool isJoined(const std::string& word, const std::set<std::string>& names) {
+    std::vector<bool> reached(word.size() + 1);
+    reached[0] = true;
+    for (size_t start = 0; start < word.size(); ++start) {
+        if (!reached[start]) continue;
+        for (const std::string& name : names) {
+            if (name != word && word.compare(start, name.size(), name) == 0) reached[start + name.size()] = true;
+        }
+    }
+    return reached.back();
+}
+
+TEST(Catalogs, NoNameIsOtherNamesRunTogether) {
+    // Each of these is a name of its language as its manual spells it, though other names of the language make it up.
+    // clang-format off
+    const std::set<std::string> mySql{
+        "ADDDATE", "ADDTIME", "ASIN", "BINLOG", "CHARSET", "CHECKSUM", "DATETIME", "DAYNAME", "DISTINCTROW", "ELSEIF",
+        "FULLTEXT", "IFNULL", "INOUT", "INSENSITIVE", "INTO", "ISNULL", "LOCALTIME", "LOCALTIMESTAMP", "LONGBLOB",
+        "LONGTEXT", "MAXVALUE", "MEDIUMBLOB", "MEDIUMINT", "MEDIUMTEXT", "MONTHNAME", "NULLIF", "TABLESPACE",
+        "TIMESTAMPADD", "WEEKDAY", "YEARWEEK"};
+    const std::set<std::string> oracle{"ASIN", "CHARTOROWID", "INTO", "LNNVL", "NULLIF", "ROWIDTOCHAR"};
+    const std::map<QVLanguage, std::set<std::string>> realNames{
+        {MySQL, mySql},
+        {MariaDB, mySql},
+        {PostgreSQL, {
+            "ASIN", "CHECKPOINT", "CREATEDB", "CREATEROLE", "CREATEUSER", "DATALINK", "DECFLOAT", "DLURLCOMPLETEONLY",
+            "DLURLCOMPLETEWRITE", "DLURLPATHONLY", "DLURLPATHWRITE", "FOREACH", "GOTO", "INLINE", "INOUT",
+            "INSENSITIVE", "INTO", "ISNULL", "ISOPEN", "JSONPATH", "LOCALTIME", "LOCALTIMESTAMP", "LOGIN", "MAXVALUE",
+            "MINVALUE", "NOCREATEDB", "NOCREATEROLE", "NOCREATEUSER", "NOINHERIT", "NOLOGIN", "NOSUPERUSER",
+            "NOTNULL", "NULLIF", "OFFSET", "PASSTHROUGH", "REFCURSOR", "REGOPERATOR", "SETOF", "SPECIFICTYPE",
+            "SQLERROR", "SQLEXCEPTION", "SQLSTATE", "TABLESPACE", "TIMEOFDAY", "VALIDATOR", "WITHIN", "WITHOUT",
+            "XMLATTRIBUTES", "XMLBINARY", "XMLCAST", "XMLCOMMENT", "XMLDOCUMENT", "XMLELEMENT", "XMLEXISTS",
+            "XMLITERATE", "XMLPI", "XMLSCHEMA", "XMLTABLE", "XMLTEXT", "XMLVALIDATE"}},
+        {Oracle, oracle},
+        {Dameng, oracle},
+        {SQLite, {"DATETIME", "IFNULL", "INTO", "ISNULL", "NOTNULL", "NULLIF"}},
+        {SQLServer, {
+            "ASIN", "CHARINDEX", "CHECKSUM", "CONTAINSTABLE", "DATEADD", "FORTRAN", "FREETEXTTABLE", "GETDATE", "GOTO",
+            "INTO", "ISDATE", "ISNULL", "ISNUMERIC", "NOCHECK", "NULLIF", "SETUSER", "VARCHAR"}},
+        {Snowflake, {
+            "ASIN", "AUTOCOMMIT", "AUTOINCREMENT", "DATASET", "DATEADD", "DAYNAME", "DAYOFMONTH", "DIV0NULL", "ELSEIF",
+            "GETDATE", "IFNULL", "INTO", "LOCALTIME", "LOCALTIMESTAMP", "MINHASH", "MONTHNAME", "NULLIF", "ST_XMAX",
+            "ST_XMIN", "ST_YMAX", "ST_YMIN", "TABLESPACE", "TIMEADD", "TIMESTAMPADD", "TRUNCATECOLUMNS", "TYPEOF",
+            "USERNAME", "WEEKOFYEAR", "XMLGET", "YEAROFWEEK"}},
+        {MongoDB, {
+            "export", "fromDate", "getDate", "getTimestamp", "getUTCDate", "imul", "indexOfArray", "isArray", "isNaN",
+            "isNumber", "isObjectId", "itcount", "reverseArray", "setDate", "setUTCDate", "substr", "subtype",
+            "toDateString", "typeof"}},
+        {Redis, {
+            "BRPOPLPUSH", "CLIENT TRACKINGINFO", "EXPIRETIME", "GETDEL", "GETSET", "PEXPIRETIME", "RPOPLPUSH"}},
+        {Java, {}},
+        {Json, {}},
+    };
+    // clang-format on
+    for (const auto& [language, allowed] : realNames) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const std::set<std::string> names = namesOf(language, language == MongoDB || language == Java);
+        std::set<std::string> joined;
+        std::ranges::copy_if(names, std::inserter(joined, joined.end()),
+                             [&](const std::string& name) { return isJoined(name, names); });
+        std::vector<std::string> runTogether;
+        std::vector<std::string> noLongerJoined;
+        std::ranges::set_difference(joined, allowed, std::back_inserter(runTogether));
+        std::ranges::set_difference(allowed, joined, std::back_inserter(noLongerJoined));
+        EXPECT_THAT(runTogether, testing::IsEmpty());
+        EXPECT_THAT(noLongerJoined, testing::IsEmpty());
     }
 }
 

@@ -137,6 +137,9 @@ TEST(LanguageDetection, ContentScores) {
         {"<html><head></head><body></body></html>", Hypertext, 100},
         {"<html><body>", Hypertext, 10},
         {"\n<?xml version='1.0'?><html></html>", Xml, 40},
+        {"\xEF\xBB\xBF<?xml version='1.0'?><a/>", Xml, 100},
+        {"<a/><?xml version='1.0'?>", Xml, 0},
+        {"// The settings.\n{\"a\": 1}", Json, 100},
         {" \r\n{\"a\": 1}", Json, 100},
         {"{a: \"b\"}", Json, 0},
         {"{\"a:b\": 1}", Json, 0},
@@ -155,8 +158,13 @@ TEST(LanguageDetection, WeighsEveryByteOfTheFirstThousand) {
     ControlledEditor editor("SELECT a");
     EXPECT_EQ(editor.controller->languageScore(MySQL), 6 * 15);
     EXPECT_EQ(editor.controller->languageScore(PostgreSQL), 0);
-    editor.setMarked(std::string(990, ' ') + "SELECT    SELECT");
+    editor.setMarked(std::string(989, 'x') + " SELECT    SELECT");
     EXPECT_EQ(editor.controller->languageScore(MySQL), 6 * 15);
+    // The thousand begin after the blank lines and comments that open the text.
+    editor.setMarked("-- " + std::string(2000, 'x') + "\n\n/* " + std::string(2000, 'y') + " */ SELECT    SELECT");
+    EXPECT_EQ(editor.controller->languageScore(MySQL), 12 * 15);
+    editor.setMarked("/*!40101 SET NAMES utf8 */;" + std::string(990, 'x') + " SELECT");
+    EXPECT_EQ(editor.controller->languageScore(MySQL), 0) << "an executable comment is no comment";
 
     editor.setMarked("public class A {} SELECT");
     editor.controller->setLargeFileLimit(0);
@@ -179,7 +187,7 @@ TEST(LanguageDetection, SetsTheBestConvincingCandidate) {
         {"SELECT 1", {MySQL, Java}, MySQL, true},
         {"<html><body></body></html>", web, Hypertext, true},
         {"<abc></abc>", {Hypertext, Xml}, Xml, true},
-        {".title {}", web, Css, true},
+        {".order-title {}", web, Css, true},
         {".a {}", web, None, true},
         {"", all, None, false},
         {"SELECT 1", {}, None, false},

@@ -73,7 +73,7 @@ TEST(Replace, ReplacesOnlyASelectedMatchAndSelectsTheNext) {
         {"‹›x ab", "ab", "y", {}, "x ‹ab›", 0},
         {"‹ab ab›", "ab", "y", {}, "‹ab› ab", 0},
         {"‹ab› ab", "ab", "$&", {}, "$& ‹ab›", 1},
-        {"ab ‹ab›", "ab", "y", {}, "ab ‹›y", 1},
+        {"ab ‹ab›", "ab", "y", {}, "ab y‹›", 1},
         {"ab ‹ab›", "ab", "", {.wrapAround = true}, "‹ab› ", 1},
         {"‹id› id", "id", "t.id", {}, "t.id ‹id›", 1},
         {"‹a›b ab", "a(?=(b))", "$1$1", {.regex = true}, "bbb ‹a›b", 1},
@@ -97,7 +97,7 @@ TEST(ReplaceAll, ReplacesEachMatchOnceWithItsGroupsAsTheyMatched) {
     } cases[] = {
         {"a=1, é=2", R"((\w)=(\d))", "$2=$1", "1=a, 2=é", 2},
         {"ab ac AB", "a(?=b)", "[$&]", "[a]b ac [A]B", 2},
-        {"abc\r\n\r\nd", ".*", "x", "x\r\nx\r\nx", 3},
+        {"abc\r\n\r\nd", ".*", "x", "xx\r\nx\r\nxx", 5},
         {"aaa", "a(?=(a))", "<$1>", "<a><a>a", 2},
         {"aa\r\naa", "^a", "$$", "$a\r\n$a", 2},
         {"a\r\nb", "$", ";", "a;\r\nb;", 2},

@@ -234,8 +234,21 @@ void HostileHost::checkState(const Editor& editor) const {
     }
 }
 
+namespace {
+
+/// The text without the empty line that a comparison puts above it, which is no step of the undo history.
+std::string usersText(const HostedEditor& editor) {
+    constexpr int paddingIndicator = 3; // How the library tells that line feed from the user's.
+    std::string text = editor.text();
+    if (text.starts_with('\n') && editor.window.send(SCI_INDICATORVALUEAT, paddingIndicator, 0) != 0) text.erase(0, 1);
+    return text;
+}
+
+} // namespace
+
 void HostileHost::noteFirstText(const Editor& editor) {
-    if (editor.window.send(SCI_GETUNDOACTIONS) == 0) firstTexts[editor.window.send(SCI_GETDOCPOINTER)] = editor.text();
+    if (editor.window.send(SCI_GETUNDOACTIONS) == 0)
+        firstTexts[editor.window.send(SCI_GETDOCPOINTER)] = usersText(editor);
 }
 
 void HostileHost::checkUndo() {
@@ -249,7 +262,7 @@ void HostileHost::checkUndo() {
         for (; qv_controllerCanUndo(*editor); ++steps) qv_controllerUndo(*editor);
         const auto first = firstTexts.find(editor->window.send(SCI_GETDOCPOINTER));
         if (first == firstTexts.end()) journal.fail("the document's first text is not known");
-        if (editor->text() != first->second) {
+        if (usersText(*editor) != first->second) {
             journal.fail("undoing everything does not give the first text");
         }
         for (; steps > 0; --steps) qv_controllerRedo(*editor);

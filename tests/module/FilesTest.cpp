@@ -1,7 +1,7 @@
 #include "ModuleTest.h"
 #include "module/TextFile.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstring>
 #include <filesystem>
@@ -213,7 +213,99 @@ struct FaultyFile final : QV::IBinaryFile {
 TEST(TextFile, JoinsCrLfAcrossChunksAlsoAtTheLimit) {
     for (const auto& [limit, expected] : {std::pair<size_t, std::string>{100, "a\n\r\nb"}, {2, "a\n"}}) {
         FaultyFile file("a\r\n\r\r\nb");
-        EXPECT_EQ(QV::readText(file, limit), expected);
+        EXPECT_EQ(QV::readText(file, limit).text, expected);
+    }
+}
+
+TEST(TextFile, DecodesAfterAByteOrderMarkAndCutsBetweenCharacters) {
+    using enum QV::TextEncoding;
+    const struct {
+        std::string content;
+        size_t limit;
+        std::string text;
+        QV::TextEncoding encoding;
+    } cases[] = {
+        {"\xEF\xBB\xBF\xC3\xA9\r\n", 100, "\xC3\xA9\n", utf8WithMark},
+        {"\xEF\xBB\xBF", 100, "", utf8WithMark},
+        {"\xEF\xBB\xBF\xC3\xA9\xC3\xA9", 3, "\xC3\xA9", utf8WithMark},
+        // 'a', CR LF, U+00E9, U+4E1C, U+1F600 as a surrogate pair.
+        {"\xFF\xFE"
+         "a\0\r\0\n\0\xE9\0\x1C\x4E\x3D\xD8\x00\xDE"s,
+         100, "a\n\xC3\xA9\xE4\xB8\x9C\xF0\x9F\x98\x80", utf16LittleEndian},
+        {"\xFE\xFF"
+         "\0a\0\r\0\n\0\xE9\x4E\x1C\xD8\x3D\xDE\x00"s,
+         100, "a\n\xC3\xA9\xE4\xB8\x9C\xF0\x9F\x98\x80", utf16BigEndian},
+        {"\xFF\xFE"
+         "\0\0"s,
+         100, "\0"s, utf16LittleEndian},
+        {"\xFF\xFE"
+         "\x3D\xD8\x00\xDE"s,
+         3, "", utf16LittleEndian},
+        // Marks that are not whole stay in the text.
+        {"\xEF\xBB", 100, "\xEF\xBB", plain},
+        {"\xFF", 100, "\xFF", plain},
+        {"a\xEF\xBB\xBF", 100, "a\xEF\xBB\xBF", plain},
+    };
+    for (const auto& [content, limit, text, encoding] : cases) {
+        FaultyFile file(content);
+        const QV::FileText read = QV::readText(file, limit);
+        EXPECT_EQ(read.text, text) << testing::PrintToString(content);
+        EXPECT_EQ(read.encoding, encoding) << testing::PrintToString(content);
+    }
+}
+
+TEST(TextFile, AMarkedFileThatDoesNotDecodeIsAnError) {
+    const struct {
+        std::string content;
+        std::string_view message;
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "ab\xC3",
+         "mark of UTF-8 but is not valid UTF-8 from byte 5 on."},
+        {"\xEF\xBB\xBF"
+         "ab\xFF"
+         "cd",
+         "from byte 5 on."},
+        {"\xEF\xBB\xBF"
+         "\xED\xA0\x80",
+         "from byte 3 on."}, // An encoded surrogate.
+        {"\xFF\xFE"
+         "a\0b"s,
+         "mark of UTF-16 LE but is not valid UTF-16 LE from byte 4 on."},
+        {"\xFF\xFE"
+         "a\0\x3D\xD8"s,
+         "from byte 4 on."},
+        {"\xFF\xFE"
+         "a\0\x3D\xD8"
+         "b\0"s,
+         "from byte 4 on."},
+        {"\xFE\xFF"
+         "\xDE\x00"s,
+         "mark of UTF-16 BE but is not valid UTF-16 BE from byte 2 on."},
+    };
+    for (const auto& [content, message] : cases) {
+        FaultyFile file(content);
+        try {
+            QV::readText(file, 100);
+            ADD_FAILURE() << "no error for " << testing::PrintToString(content);
+        } catch (const QV::EncodingError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
+    }
+}
+
+TEST(TextFile, EncodesWithTheMarkAndRefusesWhatTheEncodingCannotHold) {
+    using enum QV::TextEncoding;
+    const std::string text = "a\n\xC3\xA9\xF0\x9F\x98\x80";
+    EXPECT_EQ(QV::encodeText(text, plain), text);
+    EXPECT_EQ(QV::encodeText(text, utf8WithMark), "\xEF\xBB\xBF" + text);
+    EXPECT_EQ(QV::encodeText(text, utf16LittleEndian), "\xFF\xFE"
+                                                       "a\0\n\0\xE9\0\x3D\xD8\x00\xDE"s);
+    EXPECT_EQ(QV::encodeText(text, utf16BigEndian), "\xFE\xFF"
+                                                    "\0a\0\n\0\xE9\xD8\x3D\xDE\x00"s);
+    EXPECT_EQ(QV::encodeText("\xFF", plain), "\xFF");
+    for (const QV::TextEncoding encoding : {utf8WithMark, utf16LittleEndian, utf16BigEndian}) {
+        EXPECT_THROW(QV::encodeText("ab\xC3", encoding), QV::EncodingError);
     }
 }
 

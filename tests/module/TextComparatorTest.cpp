@@ -145,7 +145,12 @@ TEST_F(Comparison, ClearingTakesNoByteOfTheUsers) {
         const char* expected;
     } cases[] = {
         {"leading line deleted", [&] { source.window.send(SCI_DELETERANGE, 0, 1); }, "\nb\n"},
-        {"leading line undone", [&] { source.module.undo(); }, "\nb\n"},
+        {"a step undone",
+         [&] {
+             source.window.send(SCI_APPENDTEXT, 1, "y");
+             source.module.undo();
+         },
+         "\nb\n"},
         {"text replaced", [&] { source.module.setText("\nnew"); }, "\nnew"},
         {"leading line written in", [&] { source.window.type("x"); }, "x\n\nb\n"},
         {"line added above", [&] { source.window.send(SCI_INSERTTEXT, 0, "x\n"); }, "x\n\nb\n"},

@@ -19,45 +19,34 @@ namespace {
 constexpr int32_t schemaWordListId = 0x10000;
 constexpr uint32_t preferredScopePriority = 170'000;
 
-constexpr QVWordKind otherObjectKind{6};
-constexpr QVWordKind databaseKind{10};
-constexpr QVWordKind tableKind{14};
-constexpr QVWordKind viewKind{15};
-constexpr QVWordKind packageKind{17};
-constexpr QVWordKind materializedViewKind{19};
-constexpr QVWordKind localNameKind{20}; ///< Declared in the text itself.
-
 /// The kinds that fit only into an expression, with their scores there. Elsewhere they score 0.
 constexpr std::pair<QVWordKind, uint32_t> expressionKindScores[] = {
-    {SchemaWords::fieldKind, 30'000}, {packageKind, 20'000}, {QVWordKind::Aggregate, 20'000}};
+    {SchemaWords::fieldKind, 30'000}, {SchemaWords::packageKind, 20'000}, {QVWordKind::Aggregate, 20'000}};
 
 /// The kinds of the object types whose sub-type does not matter.
 const std::map<libkr5NodeType, QVWordKind> suggestionTypeWordKinds = {
-    {libkr5NodeType::Database, databaseKind},
-    {libkr5NodeType::Schema, SchemaWords::schemaKind},
-    {libkr5NodeType::Function, SchemaWords::routineKind},
-    {libkr5NodeType::Procedure, SchemaWords::routineKind},
-    {libkr5NodeType::Package, packageKind},
-    {libkr5NodeType::Cursor, localNameKind},
-    {libkr5NodeType::Label, localNameKind},
+    {libkr5NodeType::Database, SchemaWords::databaseKind}, {libkr5NodeType::Schema, SchemaWords::schemaKind},
+    {libkr5NodeType::Function, SchemaWords::routineKind},  {libkr5NodeType::Procedure, SchemaWords::routineKind},
+    {libkr5NodeType::Package, SchemaWords::packageKind},   {libkr5NodeType::Cursor, SchemaWords::localNameKind},
+    {libkr5NodeType::Label, SchemaWords::localNameKind},
 };
 
 QVWordKind wordKindOf(const KR5AutoCompleteSuggestion::Item& item) {
     using enum libkr5SubNodeType;
     if (item.type == libkr5NodeType::Table) {
-        if (item.subType == View) return viewKind;
-        return item.subType == MaterializedView ? materializedViewKind : tableKind;
+        if (item.subType == View) return SchemaWords::viewKind;
+        return item.subType == MaterializedView ? SchemaWords::materializedViewKind : SchemaWords::tableKind;
     }
     if (item.type == libkr5NodeType::Column) {
         const bool local = item.subType == Variable || item.subType == Parameter || item.subType == Constant;
-        return local ? localNameKind : SchemaWords::fieldKind;
+        return local ? SchemaWords::localNameKind : SchemaWords::fieldKind;
     }
     const auto found = suggestionTypeWordKinds.find(item.type);
-    return found == suggestionTypeWordKinds.end() ? otherObjectKind : found->second;
+    return found == suggestionTypeWordKinds.end() ? SchemaWords::otherObjectKind : found->second;
 }
 
 /// A path of one name is a schema; a longer one begins with a catalog and a schema.
-/// Unlike in `SchemaWords::scopeTag`, an empty name counts.
+/// Unlike in `scopeTag`, an empty name counts.
 uint64_t containerTag(const KR5AutoCompleteSuggestion::Path& path) {
     if (path.size() >= 2) return fnv1a("C(" + path[0] + ")S(" + path[1] + ")");
     return fnv1a(path.empty() ? "" : "S(" + path[0] + ")");

@@ -10,9 +10,16 @@
 /// What the words for schema objects have in common, whether the host registers them or its parser suggests them.
 namespace QV::SchemaWords {
 
+constexpr QVWordKind otherObjectKind{6}; ///< Of a type that has no kind of its own.
+constexpr QVWordKind databaseKind{10};
 constexpr QVWordKind schemaKind{11};
 constexpr QVWordKind fieldKind{13};
+constexpr QVWordKind tableKind{14};
+constexpr QVWordKind viewKind{15};
 constexpr QVWordKind routineKind{16}; ///< Inserted with its arguments, as snippet fields.
+constexpr QVWordKind packageKind{17};
+constexpr QVWordKind materializedViewKind{19};
+constexpr QVWordKind localNameKind{20}; ///< Declared in the text itself.
 
 /// The tag of the objects in this catalog and schema; either may be empty.
 inline uint64_t scopeTag(const std::string& catalog, const std::string& schema) {
