@@ -329,7 +329,7 @@ private:
             words.clear();
             return true;
         }
-        if (text[first] == '#' || (!isOpen && isAmong(text[first], "@!$"))) {
+        if (text[first] == '#' || (!isOpen && isAmong(text[first], "@!$`"))) {
             command(line);
             return true;
         }

@@ -245,6 +245,7 @@ private:
         if (delimiterAt == none) return takeCommandLine();
         // At the delimiter the client runs the statement itself when it starts with the name of a command. Cut into
         // lines, its first line would be a command of its own.
+        startCommandLine();
         position = source.reclassify(position, position + delimiterAt, verbatim);
         return true;
     }

@@ -205,15 +205,15 @@ private:
 
     bool mayJoinDot() const {
         if (left == right) return false;
+        // A word that touches a dot is a member's name, for which the layout knows no rule.
+        if (left == Edge::Dot && current.word != Word()) return false;
         if (either(Edge::Operator)) return !isAmong(last, ":?") && !endsInExponentSign();
         if (isInRange()) return true;
         if (left == Edge::Dot) {
             const bool startsPrefixedString = right == Edge::Quote && Ascii::isAlpha(first);
             if (Ascii::isDigit(first) || first == '@' || startsPrefixedString) return false;
-            // A word that touches a dot is a member's name: SQL Server's lexer looks it up in no list, and the layout
-            // knows no rule for it.
-            if (current.word != Word() ||
-                (source.is(QVLanguage::SQLServer) && right == Edge::Name && current.kind != QVLexType::Identifier))
+            // SQL Server's lexer looks up no word that touches a dot.
+            if (source.is(QVLanguage::SQLServer) && right == Edge::Name && current.kind != QVLexType::Identifier)
                 return false;
             return previous.kind == QVLexType::Dot && !endsVariableOrNumber();
         }
