@@ -188,6 +188,7 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
         {{SQLServer}, "SELECT 1;", "\nEXIT(SELECT 2, 'a  b')\n", "SELECT 3"},
         {{SQLServer}, "SELECT 1", "\nreset\n", "SELECT 2"},
         {{SQLServer}, "SELECT a,", "\nED\n", "b FROM t"},
+        {{SQLServer}, "SELECT 1;", "\nQUIT# c\n", "SELECT 2"},
         {{SQLServer}, "SELECT a", "\nGO\n", "EXEC p"},
         {{SQLServer}, "SELECT a", "\nGO 2\n", "EXEC p"},
         {{SQLServer}, "SELECT 1", "\n:r a-b.sql\n", "SELECT 2"},

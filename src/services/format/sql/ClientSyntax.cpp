@@ -151,7 +151,7 @@ private:
             return false;
         case QVLanguage::SQLServer:
             if (Ascii::toUpper(c) == 'G') return takeGo(opensLine);
-            if (isOneOf(wholeWord(), sqlcmdBareCommands)) return takeSqlcmdCommand(opensLine);
+            if (isOneOf(wordAt(position), sqlcmdBareCommands)) return takeSqlcmdCommand(opensLine);
             // No statement starts with a colon: sqlcmd reads the line, and refuses a command that it lacks.
             if (c == ':' ? !source.matches(position + 1, "!!") && !Ascii::isAlpha(source.at(position + 1))
                          : !source.matches(position, "!!"))
