@@ -122,6 +122,8 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         {SQLServer, "SELECT CASE ..WHEN a > 0 THEN 'p' END", 3},
         {Dameng, "DECLARE a INT;\nBEGIN\n  NULL;\nEND;\n. SET x", 3},
         {PostgreSQL, "SELECT IF(a, b); \\set a 1", 3},
+        // Only the mysql client has a DELIMITER command; elsewhere a dot may or may not take the word's standing.
+        {SQLServer, "SELECT a FROM t WHERE1. c1.DELIMITER  = 0x1F;", 3},
     };
     for (const auto& [language, text, maxInlineBracketTokens] : cases) {
         const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);
