@@ -371,6 +371,9 @@ private:
     void scanCode(size_t from, size_t end) {
         for (size_t position = from; position < end; ++position) {
             const QVLexType kind = QV::withoutExecutableFlag(kindAt(position));
+            // The server runs what MariaDB's executable comments hold, so that the client keeps them as statement text.
+            const bool isMySql = language == MySQL || language == MariaDB;
+            if (isMySql && kind == QVLexType::BlockComment && text.compare(position, 4, "/*M!") == 0) isOpen = true;
             if (isCommentKind(kind) || Ascii::isSpace(text[position])) continue;
             if (isLiteral(kind)) {
                 isOpen = true;
@@ -394,7 +397,6 @@ private:
                 command(std::string_view(text).substr(position, end - position));
                 return;
             }
-            const bool isMySql = language == MySQL || language == MariaDB;
             const std::string_view terminator = isMySql ? std::string_view(delimiter) : ";";
             const bool isGo = isMySql && text[position] == '\\' && isAmong(text.c_str()[position + 1], "gG");
             if (std::string_view(text).substr(position).starts_with(terminator) || isGo) {
