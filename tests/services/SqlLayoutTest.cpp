@@ -124,6 +124,8 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         {PostgreSQL, "SELECT IF(a, b); \\set a 1", 3},
         // Only the mysql client has a DELIMITER command; elsewhere a dot may or may not take the word's standing.
         {SQLServer, "SELECT a FROM t WHERE1. c1.DELIMITER  = 0x1F;", 3},
+        // A Snowflake path into a value follows a name, not the start of a line.
+        {Snowflake, "\n:\"a\"\"b\"r\nSELECT 1", 3},
     };
     for (const auto& [language, text, maxInlineBracketTokens] : cases) {
         const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);

@@ -62,7 +62,9 @@ size_t markUrl(Source& source, size_t colon) {
 
 /// A Snowflake path into semi-structured data: v:a[0].b.
 size_t markDataPath(Source& source, size_t colon) {
-    if (colon == 0 || isAmong(source.at(colon - 1), ":=") || isAmong(source.at(colon + 1), ":=")) return colon;
+    // The path follows the name of a column, a quoted name or a subscript.
+    const bool followsValue = colon > 0 && (source.isNameByte(colon - 1) || isAmong(source.at(colon - 1), "]\")"));
+    if (!followsValue || isAmong(source.at(colon + 1), ":=")) return colon;
     size_t end = colon + 1;
     while (isQuoted(source.kind(end)) || Ascii::isWordChar(source.at(end)) || isAmong(source.at(end), ".[]"))
         source.mark(end++, Tied);
