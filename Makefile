@@ -25,10 +25,11 @@ lint: build/win64/build.ninja
 	@scripts/setup.sh lint
 	scripts/lint.sh
 
-bench: build/win64/build.ninja
+# The peers that some rows compare with run outside Wine, from bench/peers/run.sh.
+bench: build/win64/build.ninja build/peers/node_modules/js-beautify
 	@scripts/setup.sh wine
 	cmake --build build/win64 --target bench
-	scripts/with-wine.sh build/win64/bench.exe $(TOPICS)
+	QV_BENCH_ROOT=$(CURDIR) scripts/with-wine.sh build/win64/bench.exe $(TOPICS)
 
 fuzz: build/fuzz/build.ninja
 	@scripts/setup.sh fuzz
@@ -37,6 +38,11 @@ fuzz: build/fuzz/build.ninja
 
 clean:
 	rm -rf build
+
+build/peers/node_modules/js-beautify:
+	@scripts/setup.sh peers
+	@command -v npm >/dev/null || scripts/setup.sh npm
+	npm install --prefix build/peers --no-save --no-audit --no-fund js-beautify@1.15.4
 
 build/%/build.ninja:
 	@scripts/setup.sh build $(filter native fuzz,$*)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,17 @@ double peakBytes(const std::function<void()>& work);
 
 void atMost(const std::string& figure, double measured, double target, const std::string& unit);
 void atLeast(const std::string& figure, double measured, double target, const std::string& unit);
+
+/// Where a peer program finds its input: a file of this name in the folder that `make bench` shares with the peers, or
+/// none when the benchmark runs without them.
+std::optional<std::filesystem::path> peerInput(const std::string& name);
+
+/// Runs a peer program of bench/peers/run.sh on the input of that name, outside Wine, and returns its own time for its
+/// work, the best of three runs; none when it cannot run.
+std::optional<double> peerSeconds(const std::string& peer, const std::string& inputName);
+
+/// As `atLeast`, for a ratio against a peer that could not run: the row counts as missed.
+void atLeastPeer(const std::string& figure, std::optional<double> peer, double ours, double target);
 
 /// Ends the benchmark when measured work gave a wrong result, whose speed would mean nothing.
 void require(bool condition, const std::string& what);

@@ -4,6 +4,8 @@
 #include "support/HostedEditor.h"
 #include "support/StyledText.h"
 
+#include <algorithm>
+
 extern const Lexilla::LexerModule lmSQL;
 
 namespace {
@@ -39,9 +41,12 @@ void Bench::measureFormattingCommands(const std::string& label, QVLanguage langu
         const auto run = [&, &command = command] { command(editor); };
         load();
         const double bytes = peakBytes(run);
+        const double larger = static_cast<double>(std::max(text.size(), editor.text().size()));
         require(editor.text() != text, name + " changes the text");
         atMost(name + " of 10 MB in an editor, against the stock lexer", bestSeconds(run, load) / stock, 6, "x");
         atMost(name + " of 10 MB in an editor, memory against the text", bytes / static_cast<double>(text.size()), 30,
                "x");
+        if (name.ends_with("beautify"))
+            atMost(name + " of 10 MB in an editor, memory against text or result", bytes / larger, 6, "x");
     }
 }

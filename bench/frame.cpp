@@ -20,11 +20,15 @@ const Bench::Topic topic{
         int reports = 0;
         static int* counter = &reports;
         qv_registerCallbacks([](const void*, const char*) { ++*counter; }, nullptr, nullptr, nullptr);
-        auto* wild = reinterpret_cast<QVRangeList*>(uintptr_t{0x10});
+        auto* wild = reinterpret_cast<int64_t*>(uintptr_t{0x10});
+        QVRangeList* list = qv_rangeListCreate();
+        qv_rangeListAppend(list, 1, 2);
+        int64_t length = 0;
         const double reading = Bench::bestSeconds([] { const SymbolTable table(programPath()); });
         const double faulting = Bench::bestSeconds([&] {
-            for (int n = 0; n < faults; ++n) qv_rangeListCount(wild);
+            for (int n = 0; n < faults; ++n) qv_rangeListRead(list, 0, wild, &length);
         });
+        qv_rangeListDestroy(list);
         qv_registerCallbacks(nullptr, nullptr, nullptr, nullptr);
         Bench::require(reports >= faults, "a report of each fault");
         // Each fault once read the symbols anew.

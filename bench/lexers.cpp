@@ -3,6 +3,8 @@
 #include "support/ControlWindow.h"
 #include "support/StyledText.h"
 
+#include "core/Ascii.h"
+
 extern const Lexilla::LexerModule lmSQL;
 
 namespace {
@@ -31,15 +33,30 @@ double colouringSeconds(const ControlWindow& control, LexerPointer lexer, Foldin
         control.send(SCI_SETMODEVENTMASK,
                      control.send(SCI_GETMODEVENTMASK) & ~(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
     }
-    const double seconds =
-        Bench::bestSeconds([&] { control.send(SCI_COLOURISE, 0, -1); }, [&] { control.send(SCI_CLEARDOCUMENTSTYLE); });
+    // A run takes a tenth of a second, short enough for a busy machine to spoil several.
+    constexpr int runs = 5;
+    const double seconds = Bench::bestSeconds([&] { control.send(SCI_COLOURISE, 0, -1); },
+                                              [&] { control.send(SCI_CLEARDOCUMENTSTYLE); }, runs);
     Bench::require(control.send(SCI_GETENDSTYLED) == control.send(SCI_GETLENGTH), "the whole text is styled");
     return seconds;
 }
 
+/// The words in lower case, as the editor sets them: both lexers look words up in lower case.
+std::string loweredWords(const std::vector<std::string>& words) {
+    return QV::Ascii::lowered(QVTools::join(words, "\n"));
+}
+
+LexerPointer sqlLexer(QVLanguage language) {
+    LexerPointer lexer = QV::Test::createLexer(language);
+    lexer->WordListSet(0, loweredWords(QV::Catalogs::keywordNames(language)).c_str());
+    lexer->WordListSet(1, loweredWords(QV::Catalogs::functionNames(language)).c_str());
+    lexer->WordListSet(2, loweredWords(QV::Catalogs::aggregateNames(language)).c_str());
+    return lexer;
+}
+
 LexerPointer stockSqlLexer(QVLanguage language) {
     LexerPointer lexer(lmSQL.Create());
-    lexer->WordListSet(0, QVTools::join(QV::Catalogs::keywordNames(language), "\n").c_str());
+    lexer->WordListSet(0, loweredWords(QV::Catalogs::keywordNames(language)).c_str());
     return lexer;
 }
 
@@ -49,13 +66,13 @@ void measureSql() {
     load(control, Bench::sampleSql(10 * megabyte));
     for (const QVLanguage language : {MySQL, MariaDB, PostgreSQL, Snowflake, Oracle, Dameng, SQLite, SQLServer}) {
         for (const Folding folding : {Folding::off, Folding::on}) {
-            LexerPointer lexer = QV::Test::createLexer(language);
+            LexerPointer lexer = sqlLexer(language);
             const std::string name = lexer->GetName();
             const double ours = colouringSeconds(control, std::move(lexer), folding);
             const double stock = colouringSeconds(control, stockSqlLexer(language), folding);
             Bench::atLeast(name + " on 10 MB" + (folding == Folding::on ? ", folding" : "") +
                                ", speed against the stock lexer",
-                           stock / ours, 1.5, "x");
+                           stock / ours, folding == Folding::on ? 2.0 : 2.5, "x");
         }
     }
 }

@@ -1,6 +1,11 @@
 #include "Bench.h"
 #include "FormattingCommands.h"
 #include "services/ServiceFactories.h"
+#include "support/HostedEditor.h"
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -54,8 +59,69 @@ void measureGrowth() {
     }
 }
 
+/// Python's json.tool reads the text, parses it and writes it indented by four spaces, as the editor's beautify does.
+void measureAgainstPython(const std::string& text) {
+    if (const auto input = Bench::peerInput("beautify.json")) std::ofstream(*input, std::ios::binary) << text;
+    const std::optional<double> peer = Bench::peerSeconds("json.tool", "beautify.json");
+
+    const HostedEditor editor;
+    const auto load = [&] {
+        editor.setText(text);
+        qv_controllerEmptyUndoBuffer(editor);
+        qv_controllerSetLanguage(editor, QV_LANGUAGE_JSON);
+    };
+    const double ours = Bench::bestSeconds([&] { qv_controllerBeautify(editor, 0, false); }, load);
+    Bench::require(editor.text().starts_with("[\n    {\n"), "JSON beautify lays the records out");
+    Bench::atLeastPeer("JSON beautify of 10 MB in an editor, against Python's json.tool", peer, ours, 2);
+}
+
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        if (c == '\n') {
+            quoted += "\\n";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+/// A host that formats scripts one by one waits for each command as a whole. The scripts fill the window.
+void measureScriptByScript() {
+    constexpr int scripts = 250;
+    std::vector<std::string> texts;
+    std::string array = "[";
+    for (int i = 0; i < scripts; ++i) {
+        std::string text(script);
+        text.replace(text.find("2.5e3"), 5, std::to_string(i));
+        array += (i == 0 ? "" : ",") + jsonString(text);
+        texts.push_back(std::move(text));
+    }
+    if (const auto input = Bench::peerInput("scripts.json")) std::ofstream(*input, std::ios::binary) << array << "]";
+    const std::optional<double> peer = Bench::peerSeconds("js-beautify", "scripts.json");
+
+    const HostedEditor editor(QV_LANGUAGE_MONGODB);
+    editor.window.show();
+    const auto runs = [&] {
+        double total = 0;
+        for (const std::string& text : texts) {
+            editor.setText(text);
+            total += Bench::seconds([&] { qv_controllerBeautify(editor, 0, false); });
+            Bench::require(editor.text().starts_with("// Orders that are still open, by customer\nconst since"),
+                           "the script is beautified");
+        }
+        return total;
+    };
+    const double ours = std::min({runs(), runs(), runs()});
+    Bench::atLeastPeer("MongoDB beautify of 250 scripts one by one in an editor, against js-beautify", peer, ours, 2);
+}
+
 void measure() {
     measureGrowth();
+    measureScriptByScript();
+    measureAgainstPython("[\n" + repeated(record, 10 * megabyte) + "{}]");
     Bench::measureFormattingCommands("MongoDB", QVLanguage::MongoDB, repeated(script, 10 * megabyte));
     Bench::measureFormattingCommands("JSON", QVLanguage::Json, "[\n" + repeated(record, 10 * megabyte) + "{}]");
 }

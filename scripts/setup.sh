@@ -10,6 +10,8 @@ declare -A groups=(
     [screenshot]="imagemagick"
     [lint]="clang-format-16 clang-tidy-16"
     [fuzz]="g++ clang-16 libclang-rt-16-dev llvm-16"
+    [peers]="python3 nodejs"
+    [npm]="npm"
 )
 
 missing=()

@@ -10,8 +10,13 @@
  *      window.
  *
  * Conventions
- *   - Call everything on the thread that owns the editor's window. The host may call the library from inside an event,
- *     but must not destroy that editor's controller, handler or module there.
+ *   - Call every function that takes a module, a controller, a saved state, a candidate list or a task on the thread
+ *     that owns the editor's window; from another thread it does nothing, and reports "qv_... called from a thread
+ *     that does not own the editor's window." Any thread may call qv_fileLoaderLoad and qv_fileSaverSave, and the
+ *     functions of range lists, range-style lists, colour maps, line diffs, keyword preparators, callback handlers,
+ *     qv_memoryFree and qv_infoItemArrayFree, one thread at a time for each handle. The host may call the library from
+ *     inside an event, but must not destroy that editor's controller, handler or module there.
+ *   - A handle that has been destroyed or finished, or that no function returned, is reported and changes nothing.
  *   - Texts are NUL-terminated UTF-8 and paths UTF-16. Positions and lengths count bytes, lines count from 0, and a
  *     range is a start and a length.
  *   - What a "Create" function returns is the caller's, until the matching "Destroy" or "Finish" function. Texts and

@@ -15,8 +15,16 @@ const QVMatchRangeList* handleOf(const Candidate& candidate) {
     return reinterpret_cast<const QVMatchRangeList*>(&candidate);
 }
 
+/// A candidate that its list holds at the moment: the list has been found by the address, on its own thread.
 const Candidate& candidateOf(const QVMatchRangeList* ranges) {
-    return *reinterpret_cast<const Candidate*>(ranges);
+    const auto holder = QV::LiveHandles::holderOf(ranges, QV::HandleType::candidateList);
+    const auto& list = *static_cast<const QVCandidateList*>(holder.value().first);
+    const auto offset = reinterpret_cast<uintptr_t>(ranges) - reinterpret_cast<uintptr_t>(list.data());
+    if (reinterpret_cast<uintptr_t>(ranges) < reinterpret_cast<uintptr_t>(list.data()) ||
+        offset % sizeof(Candidate) != 0 || offset / sizeof(Candidate) >= list.size()) {
+        throw std::invalid_argument("The ranges are not those of a candidate in a shown list.");
+    }
+    return list[offset / sizeof(Candidate)];
 }
 
 } // namespace

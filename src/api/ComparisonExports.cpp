@@ -6,11 +6,7 @@
 #include "controller/QVController.h"
 #include "platform/LineDiff.h"
 
-struct QVColorMap : QV::HandleKind, QVControllerSection::TextComparator::ColorMap {};
-
-void checkKind(const QVColorMap* map) {
-    QV::expectKind<QVColorMap>(*map, "The colour map handle is not a colour map.");
-}
+struct QVColorMap : QVControllerSection::TextComparator::ColorMap {};
 
 namespace {
 
@@ -21,7 +17,8 @@ QVControllerSection::TextComparator* comparator(const QVController* controller) 
 } // namespace
 
 QVColorMap* qv_colorMapCreate() {
-    return guarded(Export::colorMapCreate, nothingRequired, nullptr, [] { return new QVColorMap; });
+    return guarded(Export::colorMapCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVColorMap, QV::HandleType::colorMap); });
 }
 
 void qv_colorMapSet(QVColorMap* map, const char* key, uint32_t red, uint32_t green, uint32_t blue, uint32_t unused) {
@@ -29,7 +26,10 @@ void qv_colorMapSet(QVColorMap* map, const char* key, uint32_t red, uint32_t gre
 }
 
 void qv_colorMapDestroy(QVColorMap* map) {
-    guarded(Export::colorMapDestroy, required(map), [&] { delete map; });
+    guarded(Export::colorMapDestroy, required(map), [&] {
+        QV::takeBack(map, QV::HandleType::colorMap);
+        delete map;
+    });
 }
 
 void qv_textComparatorCompare(QVController* controller, QVController* other, const QVColorMap* colors) {
@@ -72,7 +72,8 @@ bool qv_textComparatorIsDirty(QVController* controller) {
 }
 
 QVLineDiff* qv_lineDiffCreate() {
-    return guarded(Export::lineDiffCreate, nothingRequired, nullptr, [] { return new QVLineDiff; });
+    return guarded(Export::lineDiffCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVLineDiff, QV::HandleType::lineDiff); });
 }
 
 size_t qv_lineDiffCount(const QVLineDiff* diff) {
@@ -90,5 +91,8 @@ uint32_t qv_lineDiffKind(const QVLineDiff* diff, size_t index) {
 }
 
 void qv_lineDiffDestroy(QVLineDiff* diff) {
-    guarded(Export::lineDiffDestroy, required(diff), [&] { delete diff; });
+    guarded(Export::lineDiffDestroy, required(diff), [&] {
+        QV::takeBack(diff, QV::HandleType::lineDiff);
+        delete diff;
+    });
 }

@@ -58,5 +58,8 @@ uint32_t qv_contextualInfoUiState(QVController* controller) {
 }
 
 void qv_infoItemArrayFree(QVInfoItemArray* array) {
-    guarded(Export::infoItemArrayFree, required(array), [&] { QV::freeInfoItemArray(array); });
+    guarded(Export::infoItemArrayFree, required(array), [&] {
+        QV::takeBack(array, QV::HandleType::infoItemArray);
+        QV::freeInfoItemArray(array);
+    });
 }

@@ -12,8 +12,9 @@ void copyBounded(const std::string& text, char* buffer, size_t size) {
 } // namespace
 
 QVModuleState* qv_controllerSaveState(QVController* controller) {
-    return guarded(Export::controllerSaveState, required(controller), nullptr,
-                   [&] { return controller->module().saveState(); });
+    return guarded(Export::controllerSaveState, required(controller), nullptr, [&] {
+        return QV::handOut(controller->module().saveState(), QV::HandleType::moduleState, QV::threadOf(controller));
+    });
 }
 
 void qv_controllerRestoreState(QVController* controller, QVModuleState* state) {
@@ -21,19 +22,22 @@ void qv_controllerRestoreState(QVController* controller, QVModuleState* state) {
 }
 
 void qv_moduleStateDestroy(QVModuleState* state) {
-    guarded(Export::moduleStateDestroy, required(state), [&] { delete state; });
+    guarded(Export::moduleStateDestroy, required(state), [&] {
+        QV::takeBack(state, QV::HandleType::moduleState);
+        delete state;
+    });
 }
 
 QVFile* qv_fileLoaderCreate(QVController* controller, const wchar_t* path, uint32_t maxBytes) {
     return guarded(Export::fileLoaderCreate, required(controller, path), nullptr, [&] {
         QVFile* loader = nullptr;
         controller->module().createFileLoader(&loader, path, maxBytes);
-        return loader;
+        return QV::handOut(loader, QV::HandleType::file);
     });
 }
 
 bool qv_fileLoaderLoad(QVController* controller, QVFile* loader, char* errorText, size_t errorTextSize) {
-    return guarded(Export::fileLoaderLoad, required(controller, loader, errorText), false, [&] {
+    return guarded(Export::fileLoaderLoad, requiredOnAnyThread(controller, loader, errorText), false, [&] {
         std::string error;
         const bool loaded = controller->module().loadFile(loader, &error);
         copyBounded(error, errorText, errorTextSize);
@@ -42,19 +46,22 @@ bool qv_fileLoaderLoad(QVController* controller, QVFile* loader, char* errorText
 }
 
 void qv_fileLoaderFinish(QVController* controller, QVFile* loader) {
-    guarded(Export::fileLoaderFinish, required(controller, loader), [&] { controller->finishLoad(loader); });
+    guarded(Export::fileLoaderFinish, required(controller, loader), [&] {
+        QV::takeBack(loader, QV::HandleType::file);
+        controller->finishLoad(loader);
+    });
 }
 
 QVFile* qv_fileSaverCreate(QVController* controller, const wchar_t* path) {
     return guarded(Export::fileSaverCreate, required(controller, path), nullptr, [&] {
         QVFile* saver = nullptr;
         controller->module().createFileSaver(&saver, path);
-        return saver;
+        return QV::handOut(saver, QV::HandleType::file);
     });
 }
 
 bool qv_fileSaverSave(QVController* controller, QVFile* saver, char* errorText, size_t errorTextSize) {
-    return guarded(Export::fileSaverSave, required(controller, saver, errorText), false, [&] {
+    return guarded(Export::fileSaverSave, requiredOnAnyThread(controller, saver, errorText), false, [&] {
         std::string error;
         const bool saved = controller->module().saveFile(saver, &error);
         copyBounded(error, errorText, errorTextSize);
@@ -63,5 +70,8 @@ bool qv_fileSaverSave(QVController* controller, QVFile* saver, char* errorText, 
 }
 
 void qv_fileSaverFinish(QVController* controller, QVFile* saver) {
-    guarded(Export::fileSaverFinish, required(controller, saver), [&] { controller->module().finishSave(saver); });
+    guarded(Export::fileSaverFinish, required(controller, saver), [&] {
+        QV::takeBack(saver, QV::HandleType::file);
+        controller->module().finishSave(saver);
+    });
 }

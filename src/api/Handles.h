@@ -1,41 +1,60 @@
 #pragma once
 
-#include "qv/types.h"
+#include "core/LiveHandles.h"
+#include "qv/qv.h"
 
-#include <stdexcept>
-#include <typeinfo>
+// A handle is tested before anything else touches it: it must be live, and of the type that it claims to be. Through a
+// handle of another type, a call would run another class's code on the object; through one that has been destroyed or
+// finished, it would work on freed memory, free it a second time or release what it held again, with any result down
+// to a fault outside every frame. Each of these throws when the handle is not live with its type, and, for the handles
+// of an editor, `WrongThread` when the call comes from a thread other than the one that owns the editor's window.
+// Pointers that are not handles pass as they are; the records below only must not be handles.
 
-// A handle is tested for its kind before anything else touches it. Through a handle of another kind, a call would run
-// another class's code on the object, with any result down to a recursion that no frame survives. Each of these
-// throws when the object behind the handle is not of the kind that the handle claims; one that points nowhere faults,
-// which the error frame reports like every fault. Pointers that are not handles pass as they are.
-void checkKind(const IQVModule* module);
-void checkKind(const QVController* controller);
-void checkKind(const QVCallbackHandler_Win* handler);
-void checkKind(const QVModuleState* state);
-void checkKind(const QVFile* file);
-void checkKind(const IQVKeywordPreparator* preparator);
-void checkKind(const QVRangeList* list);
-void checkKind(const QVRangeStyleList* list);
-void checkKind(const QVColorMap* map);
-void checkKind(const QVLineDiff* diff);
+/// Whether an export may touch an editor, and so must be called on the thread that owns the editor's window.
+enum class Threads { ofEditors, any };
 
-namespace QV {
-
-/// `typeid` only reads the object and the type records it points to, where a `dynamic_cast` would call into them.
-template <class Expected, class Handle>
-void expectKind(const Handle& handle, const char* message) {
-    if (typeid(handle) != typeid(Expected)) throw std::invalid_argument(message);
-}
-
-} // namespace QV
+void checkHandle(const IQVModule* module, Threads threads);
+void checkHandle(const QVController* controller, Threads threads);
+void checkHandle(const QVCallbackHandler_Win* handler, Threads threads);
+void checkHandle(const QVModuleState* state, Threads threads);
+void checkHandle(const QVFile* file, Threads threads);
+void checkHandle(const IQVKeywordPreparator* preparator, Threads threads);
+void checkHandle(const QVRangeList* list, Threads threads);
+void checkHandle(const QVRangeStyleList* list, Threads threads);
+void checkHandle(const QVColorMap* map, Threads threads);
+void checkHandle(const QVLineDiff* diff, Threads threads);
+void checkHandle(const QVInfoItemArray* array, Threads threads);
+void checkHandle(const QVCandidateList* candidates, Threads threads);
+void checkHandle(const QVCandidateEntryList* entries, Threads threads);
+void checkHandle(const QVMatchRangeList* ranges, Threads threads);
+void checkHandle(const QVNotification* notification, Threads threads);
+void checkHandle(const QVWordRecord* record, Threads threads);
 
 template <class Pointee>
-void checkKind(const Pointee* /*pointer*/) {}
+void checkHandle(const Pointee* /*pointer*/, Threads /*threads*/) {}
 
 /// For a handle that may be null, and so is not among an export's required arguments.
 template <class Pointee>
-Pointee* ofKindOrNull(Pointee* handle) {
-    if (handle) checkKind(handle);
+Pointee* liveOrNull(Pointee* handle) {
+    if (handle) checkHandle(handle, Threads::ofEditors);
     return handle;
 }
+
+namespace QV {
+
+/// Takes in a handle that the host is given. The handles of an editor name the thread of its window.
+template <class Handle>
+Handle* handOut(Handle* handle, HandleType type, ThreadId thread = 0) {
+    LiveHandles::add(handle, {.type = type, .thread = thread});
+    return handle;
+}
+
+/// Lets go of a handle that `checkHandle` has found live, before it is destroyed or finished.
+inline void takeBack(const void* handle, HandleType type) {
+    LiveHandles::remove(handle, type);
+}
+
+/// The thread that owns the editor of a live module or controller.
+ThreadId threadOf(const void* handle);
+
+} // namespace QV

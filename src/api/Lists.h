@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/HandleKind.h"
+#include "api/Handles.h"
 #include "core/Range.h"
 
 #include <stdexcept>
 #include <vector>
 
-struct QVRangeList : QV::HandleKind, std::vector<QV::Range> {};
+struct QVRangeList : std::vector<QV::Range> {};
 
 namespace QV {
 
@@ -21,7 +21,7 @@ const Element& elementAt(const std::vector<Element>& list, size_t index) {
 /// destroyed even after a failure.
 template <class Ranges>
 int64_t fillNewList(QVRangeList** out, const Ranges& ranges) {
-    QVRangeList* list = *out = new QVRangeList;
+    QVRangeList* list = *out = handOut(new QVRangeList, HandleType::rangeList);
     static_cast<std::vector<QV::Range>&>(*list) = ranges();
     return std::ssize(*list);
 }

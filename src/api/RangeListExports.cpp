@@ -15,7 +15,8 @@ bool read(const QVRangeList& list, size_t index, int64_t& start, int64_t& length
 } // namespace
 
 QVRangeList* qv_rangeListCreate() {
-    return guarded(Export::rangeListCreate, nothingRequired, nullptr, [] { return new QVRangeList; });
+    return guarded(Export::rangeListCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVRangeList, QV::HandleType::rangeList); });
 }
 
 void qv_rangeListAppend(QVRangeList* list, int64_t start, int64_t length) {
@@ -36,5 +37,8 @@ void qv_rangeListRead(const QVRangeList* list, size_t index, int64_t* start, int
 }
 
 void qv_rangeListDestroy(QVRangeList* list) {
-    guarded(Export::rangeListDestroy, required(list), [&] { delete list; });
+    guarded(Export::rangeListDestroy, required(list), [&] {
+        QV::takeBack(list, QV::HandleType::rangeList);
+        delete list;
+    });
 }

@@ -2,16 +2,12 @@
 
 #include "api/ErrorFrame.h"
 #include "controller/QVController.h"
-#include "core/HandleKind.h"
 
-struct QVRangeStyleList : QV::HandleKind, std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
-
-void checkKind(const QVRangeStyleList* list) {
-    QV::expectKind<QVRangeStyleList>(*list, "The range style list handle is not a range style list.");
-}
+struct QVRangeStyleList : std::vector<QVControllerSection::RangeBasedStyle::RangeStyle> {};
 
 QVRangeStyleList* qv_rangeStyleListCreate() {
-    return guarded(Export::rangeStyleListCreate, nothingRequired, nullptr, [] { return new QVRangeStyleList; });
+    return guarded(Export::rangeStyleListCreate, nothingRequired, nullptr,
+                   [] { return QV::handOut(new QVRangeStyleList, QV::HandleType::rangeStyleList); });
 }
 
 void qv_rangeStyleListAppend(QVRangeStyleList* list, uint16_t id, uint32_t foreground, uint32_t background, bool bold) {
@@ -19,7 +15,10 @@ void qv_rangeStyleListAppend(QVRangeStyleList* list, uint16_t id, uint32_t foreg
 }
 
 void qv_rangeStyleListDestroy(QVRangeStyleList* list) {
-    guarded(Export::rangeStyleListDestroy, required(list), [&] { delete list; });
+    guarded(Export::rangeStyleListDestroy, required(list), [&] {
+        QV::takeBack(list, QV::HandleType::rangeStyleList);
+        delete list;
+    });
 }
 
 void qv_rangeBasedStyleSetStyles(QVController* controller, const QVRangeStyleList* styles) {

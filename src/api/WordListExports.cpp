@@ -7,7 +7,9 @@
 #include "controller/words/QVkeywordPreparator.h"
 
 IQVKeywordPreparator* qv_keywordPreparatorCreate() {
-    return guarded(Export::keywordPreparatorCreate, nothingRequired, nullptr, [] { return new QVkeywordPreparator; });
+    return guarded(Export::keywordPreparatorCreate, nothingRequired, nullptr, [] {
+        return QV::handOut<IQVKeywordPreparator>(new QVkeywordPreparator, QV::HandleType::keywordPreparator);
+    });
 }
 
 void qv_keywordPreparatorAddWord(IQVKeywordPreparator* preparator, int32_t kind, const char* name, const char* label,
@@ -31,12 +33,18 @@ QVAddWordRecordFunction qv_keywordPreparatorGetAddWordRecordFunction() {
 }
 
 void qv_keywordPreparatorDestroy(IQVKeywordPreparator* preparator) {
-    guarded(Export::keywordPreparatorDestroy, required(preparator), [&] { delete preparator; });
+    guarded(Export::keywordPreparatorDestroy, required(preparator), [&] {
+        QV::takeBack(preparator, QV::HandleType::keywordPreparator);
+        delete preparator;
+    });
 }
 
 void qv_controllerRegisterWordList(QVController* controller, IQVKeywordPreparator* preparator, int32_t listId) {
-    guarded(Export::controllerRegisterWordList, required(controller, preparator),
-            [&] { controller->registerWordList(std::unique_ptr<IQVKeywordPreparator>(preparator), listId); });
+    guarded(Export::controllerRegisterWordList, required(controller, preparator), [&] {
+        // The controller owns it from here, even when the registration fails.
+        QV::takeBack(preparator, QV::HandleType::keywordPreparator);
+        controller->registerWordList(std::unique_ptr<IQVKeywordPreparator>(preparator), listId);
+    });
 }
 
 void qv_controllerRemoveWordList(QVController* controller, int32_t listId) {

@@ -258,7 +258,7 @@ private:
     /// None for a text above the large-file limit.
     QVLanguage lexerLanguageFor(QVLanguage documentLanguage) const;
     /// Leaves the editor as `applyLexerLanguage` would, and does only what that would change: with the lexer in place
-    /// it colours only the text that is not styled yet.
+    /// the styles that are there stay valid.
     void reapplyLexerLanguage(QVLanguage language);
     /// Whether the language's styles were applied last with the present colours, and nothing has changed the look
     /// since.

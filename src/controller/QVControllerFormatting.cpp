@@ -116,9 +116,12 @@ void QVController::reformat(AfterFormatting afterwards, const FormatterCall& cal
     const QV::Range range = selectedLinesRange();
     const std::string textBefore = textOf(editor, {0, range.start});
     std::string text = textOf(editor, range);
-    // The formatter asks for the kind of every byte, of the lines before the range too.
-    call(*formatService, text,
-         {.start = range.start, .lexTypeAt = editor.lexTypesOf({0, range.end()}), .textBefore = textBefore});
+    // The SQL formatter asks for the kind of every byte, of the lines before the range too; the MongoDB formatter reads
+    // the characters alone, and colouring the text for it would take longer than the formatting.
+    const auto lexTypeAt = QV::isSqlDialect(editor.getLanguage())
+                               ? editor.lexTypesOf({0, range.end()})
+                               : [&editor](int64_t position) { return editor.getLexTypeAt(position); };
+    call(*formatService, text, {.start = range.start, .lexTypeAt = lexTypeAt, .textBefore = textBefore});
 
     const QV::UndoGroup undoGroup{editor};
     const int64_t lengthBefore = editor.getTextLength();

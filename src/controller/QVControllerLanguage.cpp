@@ -32,7 +32,8 @@ void QVController::applyLexerLanguage(QVLanguage language) {
     module().setLexerLanguage(language);
     applyKeywords(language);
     applyStyles(language);
-    module().colorize(0, -1);
+    // A large file would take seconds: the control colours what it shows, and every question styles what it asks of.
+    module().restyleWhenNeeded();
 }
 
 void QVController::applyKeywords(QVLanguage language) {
@@ -60,7 +61,6 @@ void QVController::reapplyLexerLanguage(QVLanguage language) {
     // Unchanged keyword sets do not reach the lexer.
     applyKeywords(language);
     if (!stylesSettled(language)) applyStyles(language);
-    editor.colorizeUnstyled(-1);
 }
 
 bool QVController::stylesApplied(QVLanguage language) {

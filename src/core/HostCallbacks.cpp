@@ -1,14 +1,13 @@
 #include "core/HostCallbacks.h"
 
 #include "core/FaultSafeDefer.h"
+#include "core/LiveHandles.h"
 
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 namespace {
 
-/// Polymorphic only so that a block can be told from any other object.
 struct TaskBlock {
     explicit TaskBlock(QVTask task) : task(std::move(task)) {}
     TaskBlock(const TaskBlock&) = delete;
@@ -22,7 +21,10 @@ struct TaskBlock {
 
 void QVCallback(QVTask task) {
     if (hostPostTask) {
-        hostPostTask(std::make_unique<TaskBlock>(std::move(task)).release());
+        auto block = std::make_unique<TaskBlock>(std::move(task));
+        // The task works on the editor of the thread that posts it, and may be run only there, and only once.
+        QV::LiveHandles::add(block.get(), {.type = QV::HandleType::task, .thread = QV::currentThread()});
+        hostPostTask(block.release());
     } else {
         task();
     }
@@ -30,8 +32,13 @@ void QVCallback(QVTask task) {
 
 void QV::runPostedTask(void* block) {
     auto* posted = static_cast<TaskBlock*>(block);
-    // Reads only the object and its type record. Anything else would be freed and run as if it were a task.
-    if (typeid(*posted) != typeid(TaskBlock)) throw std::invalid_argument("The task is not one that was posted.");
+    // Anything else would be freed and run as if it were a task.
+    const std::optional<LiveHandle> record = LiveHandles::find(block);
+    if (!record || record->type != HandleType::task) {
+        throw std::invalid_argument("The task is not one that was posted, or it has run.");
+    }
+    requireThread(record->thread);
+    LiveHandles::remove(block, HandleType::task);
     const FaultSafeDefer release{[posted] { delete posted; }};
     if (posted->task) posted->task();
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 extern const Lexilla::LexerModule lmCss, lmHTML, lmJSON, lmPHPSCRIPT, lmXML, lmCPP;
@@ -40,8 +41,8 @@ const LexerModule lmTessylMongoDb(noIdentifier, LexerMONGODB::LexerFactoryMONGOD
 const LexerModule lmTessylMsSql(noIdentifier, ColouriseMsSqlDoc, "tessyl:MSSQL", FoldMsSqlDoc, sqlWordListDesc);
 const LexerModule lmTessylMySql(noIdentifier, ColouriseMySqlDoc, "tessyl:MYSQL", FoldMySqlDoc, sqlWordListDesc);
 const LexerModule lmTessylMariaDb(noIdentifier, ColouriseMySqlDoc, "tessyl:MARIADB", FoldMySqlDoc, sqlWordListDesc);
-const LexerModule lmTessylOra(noIdentifier, ColouriseOraDoc, "tessyl:ORA", FoldSqlDoc, sqlWordListDesc);
-const LexerModule lmTessylDameng(noIdentifier, ColouriseDamengDoc, "tessyl:DAMENG", FoldSqlDoc, sqlWordListDesc);
+const LexerModule lmTessylOra(noIdentifier, ColouriseOraDoc, "tessyl:ORA", FoldOraDoc, sqlWordListDesc);
+const LexerModule lmTessylDameng(noIdentifier, ColouriseDamengDoc, "tessyl:DAMENG", FoldOraDoc, sqlWordListDesc);
 const LexerModule lmTessylPgSql(noIdentifier, ColourisePgDoc, "tessyl:PGSQL", FoldSqlDoc, sqlWordListDesc);
 const LexerModule lmTessylSnowflake(noIdentifier, ColouriseSnowflakeDoc, "tessyl:SNOWFLAKE", FoldSqlDoc,
                                     sqlWordListDesc);
@@ -54,10 +55,14 @@ Catalogue buildCatalogue() {
         modules.push_back(std::make_unique<QVLexerModule>(*record));
     }
     modules.push_back(std::make_unique<QVLexerModule>(lmTessylConcat, /*onlyLineEnds=*/true));
-    for (const LexerModule* record : {&lmTessylMongoDb, &lmTessylMsSql, &lmTessylMySql, &lmTessylMariaDb, &lmTessylOra,
-                                      &lmTessylDameng, &lmTessylPgSql, &lmTessylSnowflake, &lmTessylSqlite}) {
-        modules.push_back(std::make_unique<QVLexerModule>(*record));
-    }
+    modules.push_back(std::make_unique<QVLexerModule>(lmTessylMongoDb));
+    const std::pair<const LexerModule*, const SqlDialect*> sqlModules[] = {
+        {&lmTessylMsSql, &SqlDialects::sqlServer},     {&lmTessylMySql, &SqlDialects::mySql},
+        {&lmTessylMariaDb, &SqlDialects::mySql},       {&lmTessylOra, &SqlDialects::oracle},
+        {&lmTessylDameng, &SqlDialects::dameng},       {&lmTessylPgSql, &SqlDialects::postgreSql},
+        {&lmTessylSnowflake, &SqlDialects::snowflake}, {&lmTessylSqlite, &SqlDialects::sqlite}};
+    for (const auto& [record, dialect] : sqlModules)
+        modules.push_back(std::make_unique<SqlLexerModule>(*record, *dialect));
     modules.push_back(std::make_unique<Proxy::ProxyLexerModule>("tessyl.proxy:REDIS", QVLanguage::Redis));
     return modules;
 }

@@ -26,6 +26,10 @@ struct SqlDialect {
     bool hexNumbers = false;         ///< 0x1F
     bool plainWordsAfterDot = false; ///< The word after a dot is a name, whatever list it is in.
     bool plainOperators = false;     ///< Operator characters are default text.
+
+    bool foldsParentheses = true; ///< A parenthesis that stays open at a line end opens a fold.
+    bool declareBlocks = false;   ///< DECLARE ... BEGIN ... END is one block.
+    bool whileBlocks = true;      ///< WHILE opens a block; SQL Server's takes a statement or BEGIN ... END instead.
 };
 
 } // namespace QVSciLexer

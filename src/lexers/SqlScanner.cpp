@@ -3,6 +3,7 @@
 #include "lexers/StylingRange.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace QVSciLexer {
@@ -10,30 +11,44 @@ namespace QVSciLexer {
 using enum QVLexType;
 namespace Ascii = QV::Ascii;
 
-SqlScanner::SqlScanner(const SqlDialect& dialect, Lexilla::WordList* wordLists[], Lexilla::Accessor& styler)
-    : dialect(dialect), keywords(*wordLists[0]), functions(*wordLists[1]), aggregates(*wordLists[2]), styler(styler) {}
+SqlScanner::SqlScanner(const SqlDialect& dialect, const SqlWords& words, Lexilla::Accessor& styler, SqlFolder* folder)
+    : dialect(dialect), words(words), styler(styler), folder(folder) {}
 
 void SqlScanner::colourise(Sci_PositionU start, Sci_Position length, int initStyle) {
-    const Scintilla::IDocument& document = *styler.MultiByteAccess();
-    const StylingRange range(document, start, length, initStyle);
+    document = styler.MultiByteAccess();
+    const StylingRange range(*document, start, length, initStyle);
     lineStart = range.start;
     rangeEnd = range.end;
-    styler.StartAt(lineStart);
-    styler.StartSegment(lineStart);
+    document->StartStyling(lineStart);
+    stylesStart = lineStart;
+    styles.clear();
 
     Sci_Position lineNumber = styler.GetLine(lineStart);
     resume(range.initialStyle, lineNumber > 0 ? styler.GetLineState(lineNumber - 1) : 0);
+    if (folder != nullptr) folder->startAt(lineNumber, range.initialStyle);
     for (; lineStart < rangeEnd; ++lineNumber) {
         const Sci_Position nextLineStart = styler.LineStart(lineNumber + 1);
         // The host hears of every style and line state that we set, and may cut the text short in answer.
         if (nextLineStart <= lineStart) break;
         line.resize(nextLineStart - lineStart);
-        document.GetCharRange(line.data(), lineStart, nextLineStart - lineStart);
+        document->GetCharRange(line.data(), lineStart, nextLineStart - lineStart);
         scanLine();
+        const bool lineEnds = line.back() == '\n' || line.back() == '\r';
+        if (folder != nullptr && lineEnds && nextLineStart <= rangeEnd) folder->endLine();
         lineStart = nextLineStart;
         styler.SetLineState(lineNumber, lineState());
+        if (styles.size() >= stylesChunk) flushStyles();
     }
-    styler.Flush();
+    if (folder != nullptr && range.start < range.end && range.end == styler.Length()) folder->endText();
+    flushStyles();
+}
+
+/// The control hears of each batch of styles.
+void SqlScanner::flushStyles() {
+    if (styles.empty()) return;
+    document->SetStyles(std::ssize(styles), styles.data());
+    stylesStart += std::ssize(styles);
+    styles.clear();
 }
 
 /// What the style of the line's last byte does not tell. It is 0 for ordinary text, because each change of a line
@@ -72,7 +87,7 @@ void SqlScanner::scanLine() {
             size_t end = next + 1;
             while (Ascii::isSpace(at(end))) ++end;
             paintTo(end, kindBetweenTokens());
-        } else if (opensLineComment(next)) {
+        } else if (mayOpenLineComment(line[next]) && opensLineComment(next)) {
             paintTo(line.size(), flagged(LineComment));
         } else {
             scanToken();
@@ -85,7 +100,7 @@ void SqlScanner::scanToken() {
     const char c = line[next];
     if (Ascii::isDigit(c)) {
         scanNumber();
-    } else if (openPrefixedQuote()) {
+    } else if (mayOpenPrefixedQuote(c) && openPrefixedQuote()) {
         return;
     } else if (Ascii::isWordChar(c)) {
         scanWord(next, flagged(Identifier));
@@ -166,18 +181,37 @@ bool SqlScanner::endsInNameStart(size_t end) const {
 
 /// Any bytes between `next` and `wordStart` looked like a number at first, and belong to the word.
 void SqlScanner::scanWord(size_t wordStart, QVLexType unlistedKind) {
+    // Most of a script is words: each is read once, and hashed in lower case on the way.
+    static constexpr auto lowerBytes = [] {
+        std::array<char, 256> table{};
+        for (int c = 0; c < 256; ++c) table[c] = Ascii::isWordChar(c) ? Ascii::toLower(static_cast<char>(c)) : '\0';
+        return table;
+    }();
+    const char* const text = line.data();
+    const size_t size = line.size();
+    uint64_t hash = SqlWordSet::hashStart;
+    for (size_t offset = next; offset < wordStart; ++offset)
+        hash = SqlWordSet::hashStep(hash, Ascii::toLower(text[offset]));
     size_t end = wordStart;
-    while (continuesName(at(end))) ++end;
-    loweredWord.resize(end - next);
-    std::transform(line.data() + next, line.data() + end, loweredWord.begin(), Ascii::toLower);
-    paintTo(end, classifyWord(at(end) == '(', unlistedKind));
+    for (; end < size; ++end) {
+        const char lowered = lowerBytes[static_cast<unsigned char>(text[end])];
+        if (lowered != '\0') {
+            hash = SqlWordSet::hashStep(hash, lowered);
+        } else if (text[end] == '$' && dialect.dollarsInNames) {
+            hash = SqlWordSet::hashStep(hash, '$');
+        } else {
+            break;
+        }
+    }
+    const std::string_view word(text + next, end - next);
+    paintTo(end, classifyWord(word, at(end) == '(', unlistedKind, hash));
     extendName();
 }
 
-QVLexType SqlScanner::classifyWord(bool isCall, QVLexType unlistedKind) const {
-    if (isCall && aggregates.InList(loweredWord)) return flagged(Aggregate);
-    if (isCall && functions.InList(loweredWord)) return flagged(Function);
-    return keywords.InList(loweredWord) ? flagged(Keyword) : unlistedKind;
+QVLexType SqlScanner::classifyWord(std::string_view word, bool isCall, QVLexType unlistedKind, uint64_t hash) const {
+    if (isCall && words.aggregates.contains(word, hash)) return flagged(Aggregate);
+    if (isCall && words.functions.contains(word, hash)) return flagged(Function);
+    return words.keywords.contains(word, hash) ? flagged(Keyword) : unlistedKind;
 }
 
 void SqlScanner::extendName() {
@@ -233,12 +267,6 @@ QVLexType SqlScanner::flagged(QVLexType kind) const {
 
 QVLexType SqlScanner::kindBetweenTokens() const {
     return inExecutableComment ? ExecutableComment : Default;
-}
-
-void SqlScanner::paintTo(size_t offset, QVLexType kind) {
-    next = offset;
-    const Sci_Position end = std::min(lineStart + static_cast<Sci_Position>(offset), rangeEnd);
-    styler.ColourTo(end - 1, static_cast<int>(kind));
 }
 
 } // namespace QVSciLexer

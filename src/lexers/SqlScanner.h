@@ -4,7 +4,11 @@
 #include "core/QVLexType.h"
 #include "lexers/Lexlib.h"
 #include "lexers/SqlDialect.h"
+#include "lexers/SqlFolders.h"
+#include "lexers/SqlWords.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,7 +21,9 @@ namespace QVSciLexer {
 /// state. Styles therefore do not depend on where a call starts or ends.
 class SqlScanner {
 public:
-    SqlScanner(const SqlDialect& dialect, Lexilla::WordList* wordLists[], Lexilla::Accessor& styler);
+    /// Folds as it styles when given a folder.
+    SqlScanner(const SqlDialect& dialect, const SqlWords& words, Lexilla::Accessor& styler,
+               SqlFolder* folder = nullptr);
 
     void colourise(Sci_PositionU start, Sci_Position length, int initStyle);
 
@@ -35,6 +41,12 @@ private:
     /// No dialect starts a name with a dollar.
     bool continuesName(char c) const { return QV::Ascii::isWordChar(c) || (c == '$' && dialect.dollarsInNames); }
 
+    /// Whether a string prefix (E', N', q'[, nq'[, $tag$) may start at the byte; most words start none.
+    static constexpr bool mayOpenPrefixedQuote(char c) {
+        const char letter = QV::Ascii::toLower(c);
+        return c == '$' || letter == 'e' || letter == 'n' || letter == 'q';
+    }
+
     /// The byte at an offset of the line, or 0 beyond its end.
     char at(size_t offset) const { return offset < line.size() ? line[offset] : '\0'; }
 
@@ -47,7 +59,7 @@ private:
     void scanDot();
     void scanNumber();
     void scanWord(size_t wordStart, QVLexType unlistedKind);
-    QVLexType classifyWord(bool isCall, QVLexType unlistedKind) const;
+    QVLexType classifyWord(std::string_view word, bool isCall, QVLexType unlistedKind, uint64_t hash) const;
     void extendName();
     bool endsInNameStart(size_t end) const;
     bool opensLineComment(size_t offset) const;
@@ -55,7 +67,19 @@ private:
     void scanBlockComment();
     QVLexType flagged(QVLexType kind) const;
     QVLexType kindBetweenTokens() const;
-    void paintTo(size_t offset, QVLexType kind);
+    static constexpr bool mayOpenLineComment(char c) { return c == '-' || c == '/' || c == '#'; }
+    /// Gives the bytes of the line up to `offset` the kind, and the folder the run.
+    void paintTo(size_t offset, QVLexType kind) {
+        const size_t from = next;
+        next = offset;
+        const Sci_Position end = std::min(lineStart + static_cast<Sci_Position>(offset), rangeEnd);
+        const Sci_Position styled = stylesStart + std::ssize(styles);
+        if (end > styled) styles.append(static_cast<size_t>(end - styled), static_cast<char>(kind));
+        if (folder != nullptr && lineStart + static_cast<Sci_Position>(from) < end) {
+            folder->run(line, from, static_cast<size_t>(end - lineStart), kind, lineStart);
+        }
+    }
+    void flushStyles();
 
     // SqlScannerQuotes.cpp
     Quote plainQuote(char closer) const;
@@ -71,10 +95,14 @@ private:
     std::string dollarTagAt(Sci_Position position);
 
     const SqlDialect& dialect;
-    const Lexilla::WordList& keywords;
-    const Lexilla::WordList& functions;
-    const Lexilla::WordList& aggregates;
+    const SqlWords& words;
     Lexilla::Accessor& styler;
+    SqlFolder* folder;
+    Scintilla::IDocument* document = nullptr;
+    /// The styles of [stylesStart, stylesStart + size) that the control has yet to be given.
+    std::string styles;
+    Sci_Position stylesStart = 0;
+    static constexpr size_t stylesChunk = 1 << 16;
     Sci_Position rangeEnd = 0;
 
     std::string line; ///< With its line end.
@@ -83,7 +111,6 @@ private:
     /// Where the latest name ends as servers read it: "$" and letters beyond ASCII are part of a name, though not of
     /// a word. No string prefix counts inside a name.
     size_t nameEnd = 0;
-    std::string loweredWord;
 
     // What outlasts a line.
     std::optional<Quote> quote;

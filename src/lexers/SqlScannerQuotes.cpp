@@ -64,7 +64,10 @@ size_t SqlScanner::prefixedOpenerLength(size_t offset) const {
     if (offset < nameEnd) return 0;
     const char c = at(offset);
     if (c == '$') return dialect.dollarQuotes ? dollarOpenerLength(offset) : 0;
-    if (dialect.qQuotes) return qOpenerLength(offset);
+    if (dialect.qQuotes) {
+        const char letter = Ascii::toLower(c);
+        return letter == 'q' || letter == 'n' ? qOpenerLength(offset) : 0;
+    }
     const bool isPrefix = (dialect.escapeStrings && Ascii::toLower(c) == 'e') || (dialect.nationalStrings && c == 'N');
     return isPrefix && at(offset + 1) == '\'' ? 2 : 0;
 }

@@ -300,9 +300,11 @@ public:
     virtual QVLexType getLexTypeAt(int64_t position) = 0;
     /// An `end` of -1 means the end of the text.
     virtual void colorize(int64_t start, int64_t end) = 0;
-    /// Colours from the line where the styled text ends, as far as `end`; what is styled already stays.
-    virtual void colorizeUnstyled(int64_t end) = 0;
-    /// `getLexTypeAt` for many positions: the styles of the range are read at once, and stay as they are now.
+    /// Takes every style and fold level for out of date, and styles nothing now: the control styles what it shows,
+    /// and the operations that read styles or folds style as far as they read.
+    virtual void restyleWhenNeeded() = 0;
+    /// `getLexTypeAt` for many positions: the range is styled at once, and its styles are read as they are asked for,
+    /// so the text must not change while the callable is in use.
     virtual std::function<QVLexType(int64_t)> lexTypesOf(QV::Range range) = 0;
     /// Grows with every message that changes how styles, markers, indicators, the caret or the selection look.
     virtual uint64_t lookChanges() = 0;

@@ -7,10 +7,3 @@ struct QVFile {
     QVFile& operator=(const QVFile&) = delete;
     virtual ~QVFile() = default;
 };
-
-namespace QV {
-
-/// Whether the object is a load or a save that a module made. Reads its type record only.
-bool isFileHandle(const QVFile& file);
-
-} // namespace QV

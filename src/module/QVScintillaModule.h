@@ -259,7 +259,7 @@ public:
     void setLexerLanguage(QVLanguage language) override;
     QVLexType getLexTypeAt(int64_t position) override;
     void colorize(int64_t start, int64_t end) override;
-    void colorizeUnstyled(int64_t end) override;
+    void restyleWhenNeeded() override;
     std::function<QVLexType(int64_t)> lexTypesOf(QV::Range range) override;
     uint64_t lookChanges() override { return lookChangeCount; }
 
@@ -312,6 +312,8 @@ private:
     void restoreLexer();
     /// Has the lexer style the text as far as `position`, when it has not yet.
     void styleUpTo(int64_t position);
+    /// Styles the line and the one after it, on which its fold level depends.
+    void styleThroughLine(int64_t line);
 
     // Text, styles and selections
     QVLexType lexTypeOf(int style) const;

@@ -27,7 +27,9 @@ void QVScintillaModule::updateBraceHighlight(const SCNotification& notification)
     if (!braceHighlight) return;
 
     if (notification.nmhdr.code == SCN_MODIFIED) {
-        send(SCI_BRACEBADLIGHT, INVALID_POSITION);
+        // Only an edit: the control also reports the styles and folds that it works out as it draws.
+        if ((notification.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0)
+            send(SCI_BRACEBADLIGHT, INVALID_POSITION);
     } else if (notification.nmhdr.code == SCN_UPDATEUI && (notification.updated & SC_UPDATE_SELECTION) != 0) {
         constexpr std::string_view braces = "()[]{}<>";
         const int64_t caret = getCurrentPos();

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <typeinfo>
 
 // `loadFile` and `saveFile` touch only their handle and the file, so the host may run them on a worker thread.
 
@@ -80,10 +79,6 @@ bool succeeds(const std::function<void()>& work, std::string* errorText) {
 }
 
 } // namespace
-
-bool QV::isFileHandle(const QVFile& file) {
-    return typeid(file) == typeid(QVSciFileLoader) || typeid(file) == typeid(QVSciFileSaver);
-}
 
 void QVScintillaModule::createFileLoader(QVFile** loader, const std::wstring& path, uint32_t maxBytes) {
     auto handle = std::make_unique<QVSciFileLoader>();

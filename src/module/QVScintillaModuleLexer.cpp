@@ -10,6 +10,7 @@
 #include <Scintilla.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -128,23 +129,28 @@ QVLexType QVScintillaModule::lexTypeOf(int style) const {
 
 std::function<QVLexType(int64_t)> QVScintillaModule::lexTypesOf(QV::Range range) {
     const QV::Range within = clipToText(range);
+    // Styled now, so that the host hears of the styling before the caller reads. A copy of all the styles would cost
+    // as much memory as the text: they are read a block at a time, as they are asked for.
     if (within.length > 0 && within.end() > knownStyledEnd) styleUpTo(within.end() - 1);
-    // The control gives each byte followed by its style.
-    constexpr int64_t chunk = 1 << 16;
-    std::string styles(static_cast<size_t>(within.length), '\0');
-    std::string pairs;
-    for (int64_t from = within.start; from < within.end(); from += chunk) {
-        const int64_t to = std::min(from + chunk, within.end());
-        pairs.assign(static_cast<size_t>(2 * (to - from) + 2), '\0');
-        Sci_TextRangeFull request{{from, to}, pairs.data()};
-        send(SCI_GETSTYLEDTEXTFULL, 0, &request);
-        for (int64_t position = from; position < to; ++position)
-            styles[static_cast<size_t>(position - within.start)] =
-                pairs[static_cast<size_t>(2 * (position - from) + 1)];
-    }
-    return [this, within, styles = std::move(styles)](int64_t position) {
+    struct Block {
+        int64_t start = 0;
+        std::string styles;
+        std::string pairs; ///< The control gives each byte followed by its style.
+    };
+    return [this, within, block = std::make_shared<Block>()](int64_t position) {
         if (position < within.start || position >= within.end()) return getLexTypeAt(position);
-        return lexTypeOf(static_cast<unsigned char>(styles[static_cast<size_t>(position - within.start)]));
+        if (position < block->start || position >= block->start + std::ssize(block->styles)) {
+            constexpr int64_t blockSize = 1 << 16;
+            const int64_t from = position - (position - within.start) % blockSize;
+            const int64_t to = std::min(from + blockSize, within.end());
+            block->pairs.assign(static_cast<size_t>(2 * (to - from) + 2), '\0');
+            Sci_TextRangeFull request{{from, to}, block->pairs.data()};
+            send(SCI_GETSTYLEDTEXTFULL, 0, &request);
+            block->start = from;
+            block->styles.resize(static_cast<size_t>(to - from));
+            for (size_t i = 0; i < block->styles.size(); ++i) block->styles[i] = block->pairs[2 * i + 1];
+        }
+        return lexTypeOf(static_cast<unsigned char>(block->styles[static_cast<size_t>(position - block->start)]));
     };
 }
 
@@ -188,9 +194,15 @@ void QVScintillaModule::colorize(int64_t start, int64_t end) {
     send(SCI_COLOURISE, from, to);
 }
 
-void QVScintillaModule::colorizeUnstyled(int64_t end) {
-    // As the control does before it paints: a line is styled from its start, with the state that its start carries.
-    const int64_t styledTo = send(SCI_GETENDSTYLED);
-    if (styledTo >= (end == -1 ? getTextLength() : clampToText(end))) return;
-    colorize(positionFromLine(lineFromPosition(styledTo)), end);
+void QVScintillaModule::restyleWhenNeeded() {
+    send(SCI_STARTSTYLING, 0);
+    knownStyledEnd = 0;
+    // Styles nothing, but has the control draw again.
+    send(SCI_COLOURISE, 0, 0);
+}
+
+void QVScintillaModule::styleThroughLine(int64_t line) {
+    if (!hasLine(line)) return;
+    const int64_t end = line + 2 < getLineCount() ? positionFromLine(line + 2) : getTextLength();
+    if (end > 0) styleUpTo(end - 1);
 }

@@ -7,6 +7,7 @@
 #include <Scintilla.h>
 
 #include <algorithm>
+#include <string_view>
 
 using namespace QV;
 
@@ -106,7 +107,23 @@ bool QVScintillaModule::isBraceHighlight() {
 }
 
 int64_t QVScintillaModule::braceMatch(int64_t position) {
-    return send(SCI_BRACEMATCH, position);
+    if (position < 0 || position >= getTextLength()) return send(SCI_BRACEMATCH, position);
+    // The control passes over braces of another style than this one, but takes any brace past the styled text.
+    // Looking back, everything it reads is styled once this brace is; looking ahead, the styled text grows until the
+    // match lies inside it.
+    styleUpTo(position);
+    constexpr std::string_view opening = "([{<";
+    if (opening.find(static_cast<char>(getCharAt(position))) == std::string_view::npos)
+        return send(SCI_BRACEMATCH, position);
+    for (int64_t reach = 1 << 16;; reach *= 2) {
+        const int64_t match = send(SCI_BRACEMATCH, position);
+        const int64_t styledEnd = send(SCI_GETENDSTYLED);
+        const int64_t textLength = getTextLength();
+        if (match >= 0 ? match < styledEnd : styledEnd >= textLength) return match;
+        styleUpTo(std::min(textLength - 1, std::max(match, styledEnd + reach)));
+        // Without a lexer nothing gets styled.
+        if (send(SCI_GETENDSTYLED) <= styledEnd) return match;
+    }
 }
 
 bool QVScintillaModule::isFoldMarginVisible() {
@@ -119,18 +136,25 @@ void QVScintillaModule::setFoldMarginVisible(bool visible) {
 }
 
 int QVScintillaModule::getFoldLevel(int64_t line) {
+    styleThroughLine(line);
     return static_cast<int>(send(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELNUMBERMASK) - SC_FOLDLEVELBASE;
 }
 
 // The control looks for a fold's parent line by line, from wherever it is told to start: hence the `hasLine` tests.
+// It reads the levels of the lines before and of the line itself as they stand, so those are styled first; the lines
+// after it, it styles itself as it reads them.
 
 bool QVScintillaModule::isLastLineOfFold(int64_t line) {
     constexpr int levelOfParent = -1;
-    return hasLine(line) && send(SCI_GETLASTCHILD, send(SCI_GETFOLDPARENT, line), levelOfParent) == line;
+    if (!hasLine(line)) return false;
+    styleThroughLine(line);
+    return send(SCI_GETLASTCHILD, send(SCI_GETFOLDPARENT, line), levelOfParent) == line;
 }
 
 bool QVScintillaModule::isOwnFoldParent(int64_t line) {
-    return hasLine(line) && send(SCI_GETFOLDPARENT, line) == line;
+    if (!hasLine(line)) return false;
+    styleThroughLine(line);
+    return send(SCI_GETFOLDPARENT, line) == line;
 }
 
 bool QVScintillaModule::isFolded(int64_t line) {
@@ -138,9 +162,13 @@ bool QVScintillaModule::isFolded(int64_t line) {
 }
 
 void QVScintillaModule::foldWithText(int64_t line, const std::string& text) {
-    if (hasLine(line) && !isFolded(line)) send(SCI_TOGGLEFOLDSHOWTEXT, line, text.c_str());
+    if (!hasLine(line) || isFolded(line)) return;
+    styleThroughLine(line);
+    send(SCI_TOGGLEFOLDSHOWTEXT, line, text.c_str());
 }
 
 void QVScintillaModule::expandFold(int64_t line) {
-    if (hasLine(line)) send(SCI_FOLDCHILDREN, line, SC_FOLDACTION_EXPAND);
+    if (!hasLine(line)) return;
+    styleThroughLine(line);
+    send(SCI_FOLDCHILDREN, line, SC_FOLDACTION_EXPAND);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/HandleKind.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +18,7 @@ struct QVLineDiffEntry {
 
 /// The common entries and those of one side, put together in order, are that side's text.
 /// A type of its own, not an alias, so that the C header can name it as a handle.
-struct QVLineDiff : QV::HandleKind, std::vector<QVLineDiffEntry> {
+struct QVLineDiff : std::vector<QVLineDiffEntry> {
     using vector::vector;
 };
 

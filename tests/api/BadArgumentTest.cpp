@@ -6,12 +6,14 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -95,52 +97,37 @@ TEST_F(BadArgument, AWildTaskIsReportedOnce) {
     expectEditable(editor);
 }
 
-/// A copy of a live module in pages of its own, which can be made read-only, and whose requests to the control go to
-/// `direct` instead. Its memory is the module's own, but nothing may free or resize what it points to.
+/// A copy of a live module, whose requests to the control go to `direct` instead. Its memory is the module's own, but
+/// nothing may free or resize what it points to.
 class ModuleCopy {
 public:
     using DirectFunction = intptr_t (*)(void*, unsigned, uintptr_t, intptr_t);
 
-    ModuleCopy(const HostedEditor& editor, DirectFunction direct)
-        : size(_msize(editor.module)), pages(VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {
-        std::memcpy(pages, editor.module, size);
+    ModuleCopy(const HostedEditor& editor, DirectFunction direct) : bytes(_msize(editor.module) / sizeof(uintptr_t)) {
+        std::memcpy(bytes.data(), editor.module, bytes.size() * sizeof(uintptr_t));
         const auto real = static_cast<uintptr_t>(editor.window.send(SCI_GETDIRECTFUNCTION));
-        auto* words = static_cast<uintptr_t*>(pages);
-        for (size_t i = 0; i < size / sizeof(uintptr_t); ++i) {
-            if (words[i] == real) words[i] = reinterpret_cast<uintptr_t>(direct);
-        }
+        std::replace(bytes.begin(), bytes.end(), real, reinterpret_cast<uintptr_t>(direct));
     }
-    ModuleCopy(const ModuleCopy&) = delete;
-    ModuleCopy& operator=(const ModuleCopy&) = delete;
-    ~ModuleCopy() { VirtualFree(pages, 0, MEM_RELEASE); }
 
-    IQVModule* module() const { return static_cast<IQVModule*>(pages); }
-    void makeReadOnly() const {
-        DWORD previous = 0;
-        VirtualProtect(pages, size, PAGE_READONLY, &previous);
-    }
+    IQVModule* module() { return reinterpret_cast<IQVModule*>(bytes.data()); }
 
 private:
-    size_t size;
-    void* pages;
+    std::vector<uintptr_t> bytes;
 };
 
-ModuleCopy* faultingCopy = nullptr;
+bool copyWasCalled = false;
 
-TEST_F(BadArgument, AFaultInsideARepairEndsOnlyThatRepair) {
-    // The request to the control faults after the module became read-only, so that the repair of the send depth
-    // faults too. The frame once retried that repair for ever.
+TEST_F(BadArgument, ACopyOfAModuleIsNoModule) {
+    // Its type record is that of a module, and it once ran: a request that faulted left a repair that faulted too.
     ModuleCopy copy(editor, [](void*, unsigned, uintptr_t, intptr_t) -> intptr_t {
-        faultingCopy->makeReadOnly();
+        copyWasCalled = true;
         return *wildPointer<volatile intptr_t>();
     });
-    faultingCopy = &copy;
     qv_moduleSetScale(copy.module(), 2);
-    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("(QV54955177SE).")));
-
-    // Nor does a module that cannot be written from the first.
-    qv_moduleSetScale(copy.module(), 3);
-    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("(QV54955177SE).")));
+    EXPECT_EQ(qv_controllerCreate(copy.module()), nullptr);
+    EXPECT_THAT(takeReports(), ElementsAre(EndsWith("(QV54955177).\n\nThe module handle is not a live module.\n"),
+                                           EndsWith("(QV23962891).\n\nThe module handle is not a live module.\n")));
+    EXPECT_FALSE(copyWasCalled);
     expectEditable(editor);
 }
 

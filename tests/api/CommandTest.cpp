@@ -186,6 +186,7 @@ TEST_F(Commands, AStringLiteralThatEndsInAKeptLineBreakIsClosedOnce) {
 
 TEST_F(Commands, MongoDbWordsAreColouredInTheirOwnCase) {
     const HostedEditor editor{QV_LANGUAGE_MONGODB, "db.users.findOne()\ndb.users.findone()\nMath.PI"};
+    editor.window.repaint();
     const auto styleAt = [&](std::string_view word, size_t occurrence = 0) {
         size_t position = editor.text().find(word);
         while (occurrence-- > 0) position = editor.text().find(word, position + 1);

@@ -68,6 +68,53 @@ TEST_F(Control, PlaceholderHeightFollowsTheDocument) {
     }
 }
 
+/// The whole window, the scroll bars with it, as 0xRRGGBB row by row.
+std::vector<uint32_t> windowPixels(HWND window) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    const LONG width = area.right - area.left;
+    const LONG height = area.bottom - area.top;
+    const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB}};
+    void* bits = nullptr;
+    HDC screen = GetWindowDC(window);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const uint32_t*>(bits);
+    std::vector<uint32_t> result(first, first + static_cast<ptrdiff_t>(width) * height);
+    for (uint32_t& pixel : result) pixel &= 0xFFFFFF;
+    DeleteDC(copy);
+    DeleteObject(bitmap);
+    ReleaseDC(window, screen);
+    return result;
+}
+
+/// An edit that adds or removes lines leaves the drawing of the scroll bars to the next paint, which draws them.
+TEST(ControlScrollBars, AreDrawnAfterAnEditAsForTheTextItLeaves) {
+    const auto lines = [](int count) {
+        std::string text;
+        for (int line = 0; line < count; ++line) text += "line\n";
+        return text;
+    };
+    const auto shown = [&](const ControlWindow& control, int count) {
+        control.send(SCI_SETTEXT, 0, lines(count).c_str());
+        ControlWindow::pumpMessages();
+        return windowPixels(control.handle());
+    };
+    const ControlWindow edited(200, 100);
+    const ControlWindow fresh(200, 100);
+    edited.show();
+    fresh.show(300, 0);
+    const std::vector<uint32_t> longer = shown(edited, 200);
+    for (const int count : {20, 200, 1}) {
+        SCOPED_TRACE(count);
+        EXPECT_TRUE(shown(edited, count) == shown(fresh, count));
+    }
+    EXPECT_FALSE(shown(edited, 20) == longer) << "the scroll bar shows how much there is";
+}
+
 TEST_F(Control, PlaceholderIsDrawnDimmedOnTheRepaintMessageOnly) {
     window.send(SCI_STYLESETFONT, STYLE_DEFAULT, "Courier New");
     window.send(SCI_STYLESETSIZE, STYLE_DEFAULT, 20);

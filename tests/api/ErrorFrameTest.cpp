@@ -69,14 +69,46 @@ TEST_F(ErrorFrame, ReportsAnyOtherThrowByItsCodeAlone) {
 }
 
 TEST_F(ErrorFrame, ReportsAFaultInTheLibraryWithItsFrames) {
-    EXPECT_EQ(qv_rangeListCount(wildPointer<QVRangeList>()), -1);
-    ASSERT_THAT(host.reports, ElementsAre(AllOf(HasSubstr(" qv_rangeListCount\n"), HasSubstr(" runInErrorFrame"))));
+    QVRangeList* list = qv_rangeListCreate();
+    qv_rangeListAppend(list, 1, 2);
+    int64_t length = 0;
+    qv_rangeListRead(list, 0, wildPointer<int64_t>(), &length);
+    qv_rangeListDestroy(list);
+    ASSERT_THAT(host.reports, ElementsAre(AllOf(HasSubstr(" qv_rangeListRead\n"), HasSubstr(" runInErrorFrame"))));
 
     // The fault's offset is also that of the first frame.
     const std::string& report = host.reports[0];
-    const std::string opening = "Unknown Internal Error (QV65636465SE).\n\n(c0000005, ";
+    const std::string opening = "Unknown Internal Error (QV57240424SE).\n\n(c0000005, ";
     const std::string offset = report.substr(opening.size(), report.find(',', opening.size()) - opening.size());
     EXPECT_THAT(report, StartsWith(opening + offset + ", libqv.dll)\nExtra:\n" + offset + " "));
+}
+
+/// The host's sink: it faults on the first report, throws on the second, and takes the others.
+std::vector<std::string> sinkTook;
+int sinkCalls = 0;
+
+void faultingSink(const void* /*context*/, const char* report) {
+    ++sinkCalls;
+    if (sinkCalls == 1) *wildPointer<volatile int>() = 1;
+    if (sinkCalls == 2) throw std::runtime_error("the host's own");
+    sinkTook.emplace_back(report);
+}
+
+TEST_F(ErrorFrame, LosesOnlyTheReportThatItsSinkFaultsOn) {
+    // The sink once ran outside every frame, and its fault ended the host.
+    qv_registerCallbacks(faultingSink, nullptr, nullptr, nullptr);
+    QVLineDiff* diff = qv_lineDiffCreate();
+    EXPECT_EQ(qv_lineDiffText(diff, 0), nullptr);
+    EXPECT_EQ(qv_lineDiffKind(diff, 0), QV_DIFF_COMMON);
+    qv_controllerSetText(editor, wildPointer<char>(), 4);
+    EXPECT_EQ(qv_lineDiffText(diff, 1), nullptr);
+    qv_lineDiffDestroy(diff);
+    EXPECT_EQ(sinkCalls, 4);
+    EXPECT_THAT(sinkTook, ElementsAre(StartsWith("Unknown Internal Error (QV22715225SE)."),
+                                      "Unknown Internal Error (QV70449460).\n\ninvalid vector subscript\n"));
+    EXPECT_EQ(editor.text(), "SELECT 1");
+    qv_controllerInsertText(editor, 0, "x");
+    EXPECT_EQ(editor.text(), "xSELECT 1");
 }
 
 TEST_F(ErrorFrame, NamesTheModuleOfAFaultElsewhere) {
@@ -320,6 +352,8 @@ TEST_F(ErrorFrame, ColoursAgainAfterTheHostFaultsWhileColouring) {
     faultInTheHandlerOnce(
         [](const SCNotification& notification) { return isChangeOf(notification, SC_MOD_CHANGESTYLE); });
     qv_controllerSetLanguage(editor, QV_LANGUAGE_POSTGRESQL);
+    // The text is coloured as far as a question needs it.
+    qv_controllerIsInCommentOrString(editor, 7);
     editor.window.onNotify = forward;
     ASSERT_THAT(host.reports, ElementsAre(HasSubstr("SE).")));
 

@@ -181,8 +181,8 @@ TEST(Catalogs, EveryTableHasItsCountsAndKeepsItsConventions) {
         {MySQL, {14, 37, 386}, {{2, {247, sentence}}}, {22, sentence}},
         {MariaDB, {14, 37, 388}, {{2, {254, sentence}}}, {22, sentence}},
         {PostgreSQL, {14, 38, 888}, {{2, {257, phrase}}}, {31, phrase}},
-        {Oracle, {14, 28, 117}, {{2, {113, sentence, 5, 113}}}, {9, sentence}},
-        {Dameng, {14, 30, 125}, {{2, {113, sentence, 5, 113}}}, {9, sentence}},
+        {Oracle, {14, 28, 140}, {{2, {113, sentence, 5, 113}}}, {9, sentence}},
+        {Dameng, {14, 30, 146}, {{2, {113, sentence, 5, 113}}}, {9, sentence}},
         {SQLite, {14, 23, 113}, {{2, {55, sentenceOrFormula, 0, 11}}}, {9, sentence}},
         {SQLServer, {14, 32, 265}, {{2, {141, sentence}}}, {14, sentence}},
         {Snowflake, {14, 38, 907}, {{2, {748, snowflake, 0, 0, 748}}}, {126, snowflake, 0, 0, 126}},
@@ -264,7 +264,7 @@ TEST(Catalogs, NoNameIsOtherNamesRunTogether) {
         "FULLTEXT", "IFNULL", "INOUT", "INSENSITIVE", "INTO", "ISNULL", "LOCALTIME", "LOCALTIMESTAMP", "LONGBLOB",
         "LONGTEXT", "MAXVALUE", "MEDIUMBLOB", "MEDIUMINT", "MEDIUMTEXT", "MONTHNAME", "NULLIF", "TABLESPACE",
         "TIMESTAMPADD", "WEEKDAY", "YEARWEEK"};
-    const std::set<std::string> oracle{"ASIN", "CHARTOROWID", "INTO", "LNNVL", "NULLIF", "ROWIDTOCHAR"};
+    const std::set<std::string> oracle{"ASIN", "CHARTOROWID", "FORALL", "INTO", "LNNVL", "NULLIF", "ROWIDTOCHAR"};
     const std::map<QVLanguage, std::set<std::string>> realNames{
         {MySQL, mySql},
         {MariaDB, mySql},
@@ -323,7 +323,7 @@ TEST(Catalogs, NameListsKeepTheOrderAndSpellingOfTheTables) {
         {keywordNames(MySQL), 13, {"WHERE", "AGGREGATE"}},
         {keywordNames(MariaDB), 68, {"BIT", "BOOL", "BOOLEAN", "BOTH"}},
         {keywordNames(Dameng), 31, {"LEFT JOIN", "LIMIT", "OFFSET", "PIVOT"}},
-        {keywordNames(Dameng), 75, {"EXCLUSIVE", "EXECUTE", "EXPLAIN", "FAST", "FETCH"}},
+        {keywordNames(Dameng), 82, {"EXCLUSIVE", "EXECUTE", "EXIT", "EXPLAIN", "FAST", "FETCH"}},
         {keywordNames(Snowflake), 159, {"BEGIN"}},
         {keywordNames(Json), 0, {"TRUE", "FALSE", "NULL"}},
         {functionNames(MySQL), 195, {"STR_TO_DATE", "STRING_TO_VECTOR", "SUBDATE", "SUBDATE"}},

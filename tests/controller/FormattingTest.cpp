@@ -80,6 +80,28 @@ TEST(Formatting, ASelectionMayStartOrEndInsideALiteralOrComment) {
     expectEach(autoIndent, {{inLiterals, "select 'a\r\n‹›  b ' , 'c \r\n d'"}});
 }
 
+TEST(Formatting, MovesTheLinesOfABlockCommentAsOneBlock) {
+    expectEach(autoIndent, {{"select\n/* +---+\n   | a |\n   +---+ */\nb‹›",
+                             "‹›select\n  /* +---+\n     | a |\n     +---+ */\n  b"}});
+    // A selection that starts inside the comment leaves the rest of the comment as it stands.
+    expectEach(beautify, {{"select 1;\n  /* a\n‹     b\n   c */ select 2›",
+                           "select 1;\n  /* a\n‹     b\n   c */\nSELECT\n  2›"}});
+}
+
+TEST(Formatting, ATransactionOpensNoBlock) {
+    expectEach(beautify, {{"begin;\nselect 1;\ncommit;\ndrop role if exists a;\nselect 2;‹›",
+                           "BEGIN;\nSELECT\n  1;\nCOMMIT;\n‹›DROP role IF EXISTS a;\nSELECT\n  2;"}});
+}
+
+TEST(Formatting, MongoDbBeautifyIsStable) {
+    ControlledEditor editor("x = a+++b; y = (-a) ** 5. + 1", MongoDB);
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        beautify(*editor.controller);
+        EXPECT_EQ(editor.window.text(), "x = a++ + b; y = (-a) ** 5. + 1");
+    }
+}
+
 TEST(Formatting, UsesTheLexerAlsoForAnUncolouredTextAndLeavesItUncoloured) {
     const std::function<void(SqlEditor&)> waysToUncolour[] = {
         [](SqlEditor& editor) { editor.module->setSyntaxColorEnabled(false); },

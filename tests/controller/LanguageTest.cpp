@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 using enum QVLanguage;
 using Color = QVSyntaxColorTable::Index;
 
 namespace {
 
-/// As the control paints it: 0xBBGGRR.
+/// As the control paints it: 0xBBGGRR. The control styles the text as it paints it.
 int foregroundAt(ControlledEditor& editor, int64_t position) {
+    editor.window.repaint();
     return editor.window.send(SCI_STYLEGETFORE, editor.window.send(SCI_GETSTYLEINDEXAT, position));
 }
 
@@ -97,6 +100,80 @@ TEST(ControllerLanguage, ALoadedFileKeepsTheEditorsLanguageAndTabs) {
     EXPECT_EQ(foregroundAt(editor, 0), defaultColor(Color::Keyword));
     EXPECT_FALSE(editor.module->getUseTabs());
     EXPECT_EQ(editor.module->getTabWidth(), 7);
+}
+
+/// The control colours what it shows of an opened file. Whatever else is asked of the far end must come out as in a
+/// text that was coloured whole: each question is the first after an opening.
+TEST(ControllerLanguage, AnOpenedFileAnswersAsIfItWereColouredWhole) {
+    std::string text = "SELECT (1,\n";
+    for (int block = 0; block < 400; ++block) {
+        text += "/* ( a comment\n   over lines */ 2,\n";
+        text += "BEGIN\n  IF a THEN SET b = '(';\n  END IF;\nEND;\n";
+    }
+    const int64_t closing = std::ssize(text);
+    text += ")\n/* ( the end\n-- ( ) */ SELECT 3;\n";
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "controller-far-end.sql";
+    std::ofstream(path, std::ios::binary) << text;
+    const auto opened = [&] {
+        auto editor = std::make_unique<ControlledEditor>("", MySQL);
+        QVFile* loader = nullptr;
+        editor->module->createFileLoader(&loader, path.wstring(), 0xFFFFFFFF);
+        EXPECT_TRUE(editor->module->loadFile(loader, nullptr));
+        editor->controller->finishLoad(loader);
+        return editor;
+    };
+    ControlledEditor whole(text, MySQL);
+    whole.module->colorize(0, -1);
+
+    const int64_t lastLine = whole.module->getLineCount() - 1;
+    const std::pair<std::string, std::function<std::vector<int64_t>(ControlledEditor&)>> questions[] = {
+        {"token kinds of the last lines",
+         [&](ControlledEditor& editor) {
+             std::vector<int64_t> kinds;
+             for (int64_t position = closing - 200; position < std::ssize(text); ++position)
+                 kinds.push_back(static_cast<int64_t>(editor.module->getLexTypeAt(position)));
+             return kinds;
+         }},
+        {"fold levels of the last lines",
+         [&](ControlledEditor& editor) {
+             std::vector<int64_t> levels;
+             for (int64_t line = lastLine; line > lastLine - 12; --line)
+                 levels.push_back(editor.module->getFoldLevel(line));
+             return levels;
+         }},
+        {"the folds that the last lines head and end",
+         [&](ControlledEditor& editor) {
+             std::vector<int64_t> ends;
+             for (int64_t line = lastLine; line > lastLine - 12; --line) {
+                 ends.push_back(editor.module->isOwnFoldParent(line));
+                 ends.push_back(editor.module->isLastLineOfFold(line));
+             }
+             return ends;
+         }},
+        {"the brace that closes the first one",
+         [&](ControlledEditor& editor) { return std::vector{editor.module->braceMatch(7)}; }},
+        {"folding a block far down",
+         [&](ControlledEditor& editor) {
+             const int64_t header = lastLine - 6;
+             editor.module->foldWithText(header, "...");
+             std::vector<int64_t> visible;
+             for (int64_t line = header; line <= lastLine; ++line)
+                 visible.push_back(editor.window.send(SCI_GETLINEVISIBLE, line));
+             return visible;
+         }},
+        {"the styles drawn at the end",
+         [&](ControlledEditor& editor) {
+             editor.module->gotoLine(lastLine);
+             editor.window.repaint();
+             std::vector<int64_t> styles;
+             for (int64_t position = closing - 200; position < std::ssize(text); ++position)
+                 styles.push_back(editor.window.send(SCI_GETSTYLEAT, position));
+             return styles;
+         }},
+    };
+    EXPECT_EQ(whole.module->braceMatch(7), closing) << "braces inside comments and strings do not count";
+    for (const auto& [question, ask] : questions) EXPECT_EQ(ask(*opened()), ask(whole)) << question;
+    std::filesystem::remove(path);
 }
 
 TEST(ControllerColors, AStoredColourShowsAtTheNextLanguageChange) {

@@ -83,15 +83,20 @@ void HostileHost::makeMove() {
     using Self = HostileHost;
     static const std::vector<void (Self::*)()> moves = [] {
         const std::pair<void (Self::*)(), size_t> weights[]{
-            {&Self::callAnyExport, 300},   {&Self::type, 30},           {&Self::pressKey, 40},
-            {&Self::useMouse, 12},         {&Self::selectRange, 16},    {&Self::pumpMessages, 8},
-            {&Self::disturbWindow, 4},     {&Self::runTasks, 8},        {&Self::setText, 6},
-            {&Self::readText, 4},          {&Self::registerWords, 2},   {&Self::readCandidates, 2},
-            {&Self::handInParseResult, 8}, {&Self::useIdentifier, 8},   {&Self::forgeNotification, 4},
-            {&Self::makeUsable, 8},        {&Self::saveState, 1},       {&Self::loadFile, 1},
-            {&Self::saveFile, 1},          {&Self::emptyUndoBuffer, 1}, {&Self::registerCallbacks, 1},
-            {&Self::replaceHandle, 1},     {&Self::undoOrRedo, 8},      {&Self::callWithBadArgument, 40},
-            {&Self::faultInCallbacks, 6}};
+            {&Self::callAnyExport, 300},   {&Self::type, 30},
+            {&Self::pressKey, 40},         {&Self::useMouse, 12},
+            {&Self::selectRange, 16},      {&Self::pumpMessages, 8},
+            {&Self::disturbWindow, 4},     {&Self::runTasks, 8},
+            {&Self::setText, 6},           {&Self::readText, 4},
+            {&Self::registerWords, 2},     {&Self::readCandidates, 2},
+            {&Self::handInParseResult, 8}, {&Self::useIdentifier, 8},
+            {&Self::forgeNotification, 4}, {&Self::makeUsable, 8},
+            {&Self::saveState, 1},         {&Self::loadFile, 1},
+            {&Self::saveFile, 1},          {&Self::emptyUndoBuffer, 1},
+            {&Self::registerCallbacks, 1}, {&Self::replaceHandle, 1},
+            {&Self::undoOrRedo, 8},        {&Self::callWithBadArgument, 40},
+            {&Self::faultInCallbacks, 6},  {&Self::callFromAnotherThread, 12},
+            {&Self::endTwice, 6}};
         std::vector<void (Self::*)()> list;
         for (const auto& [move, weight] : weights) list.insert(list.end(), weight, move);
         return list;
@@ -112,8 +117,16 @@ void HostileHost::maybeReenter() {
 
 void HostileHost::answer(int code, void* record) {
     journal.note("event", code);
-    if (faultingCallbacks && dice.oneIn(3)) faultHere();
+    if (GetCurrentThreadId() != mainThread) journal.fail("an event came on another thread");
+    if (faultingCallbacks && dice.oneIn(3)) {
+        // An array of this event stays live, and may lie where the freed one was.
+        freedInfo = nullptr;
+        faultHere();
+    }
     switch (code) {
+    case QV_EVENT_INFO_AT_POSITION:
+        if (journal.depth == 0) freedInfo = static_cast<QVInfoItemArray*>(record);
+        break;
     case QV_EVENT_FILTER_WORD: static_cast<QVFilterWordArgs*>(record)->reject = dice.oneIn(10); break;
     case QV_EVENT_SHOW_LIST:
         shownList = *static_cast<QVShowListArgs*>(record);
@@ -143,9 +156,15 @@ void HostileHost::registerCallbacks() {
         // The host throws nothing, so "OE" is as much the library's own fault as "SE".
         const bool isFault = text.substr(0, text.find(')')).ends_with('E');
         if (isFault && current->journal.tolerated == 0) current->journal.fail(text);
+        if (text.ends_with("called from a thread that does not own the editor's window.\n")) ++current->threadReports;
+        if (current->sinkFaults()) {
+            ++current->journal.sinkFaults;
+            faultHere();
+        }
         current->maybeReenter();
     };
     const QVPostTaskCallback post = [](void* task) {
+        if (GetCurrentThreadId() != current->mainThread) current->journal.fail("a task was posted on another thread");
         current->tasks.push_back(task);
         current->maybeReenter();
     };
@@ -280,6 +299,11 @@ void HostileHost::faultInCallbacks() {
     faultingCallbacks = false;
     --journal.tolerated;
     checkEditable();
+}
+
+/// Only while the host brings about faults anyway: the report is lost, and the call must end as it would have.
+bool HostileHost::sinkFaults() {
+    return journal.tolerated > 0 && dice.oneIn(8);
 }
 
 void HostileHost::faultHere() {

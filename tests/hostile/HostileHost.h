@@ -54,6 +54,8 @@ private:
     /// After a report that the host brought about: each editor must still take an edit and undo it.
     void checkEditable();
     void faultInCallbacks();
+    /// Whether the host's error sink faults on this report.
+    bool sinkFaults();
     [[noreturn]] static void faultHere();
     int64_t textLength() const { return target->window.send(SCI_GETLENGTH); }
     int64_t number() { return dice.number(textLength()); }
@@ -77,6 +79,8 @@ private:
     void handInParseResult();
     void useIdentifier();
     void forgeNotification();
+    void callFromAnotherThread();
+    void endTwice();
 
     // HostileHostInput.cpp
     void type();
@@ -99,6 +103,10 @@ private:
     /// While set, the host's notification handler and event function fault now and then.
     bool faultingCallbacks = false;
     int64_t reports = 0;
+    int64_t threadReports = 0; ///< Of calls that an editor refused because they came from another thread.
+    const DWORD mainThread = GetCurrentThreadId();
+    /// An array of information that the editor's host has freed after its event, outside every event.
+    QVInfoItemArray* freedInfo = nullptr;
     const std::wstring filePath;
     std::vector<void*> tasks;
     std::optional<QVShowListArgs> shownList;

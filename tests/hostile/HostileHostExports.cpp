@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -66,6 +67,17 @@ template <class T>
 constexpr bool isReadHandle =
     isCheckedHandle<T> || std::is_same_v<T, QVCandidateList> || std::is_same_v<T, QVCandidateEntryList> ||
     std::is_same_v<T, QVMatchRangeList> || std::is_same_v<T, void>;
+
+/// Handles of an editor, or of what belongs to one: only the thread of the editor's window may use them.
+template <class T>
+constexpr bool isEditorHandle = std::is_same_v<T, IQVModule> || std::is_same_v<T, QVController> ||
+                                std::is_same_v<T, QVModuleState> || std::is_same_v<T, QVCandidateList> ||
+                                std::is_same_v<T, QVCandidateEntryList> || std::is_same_v<T, QVMatchRangeList>;
+
+/// Runs `work` on a thread of its own, and waits for it.
+void onAnotherThread(const std::function<void()>& work) {
+    std::thread(work).join();
+}
 
 /// Where a bad pointer can point: the last byte that may be read before a page that may not, and space where nothing
 /// is mapped at all.
@@ -162,6 +174,31 @@ public:
             adopt(std::apply(invoke, values));
         }
         return mustReport;
+    }
+
+    /// Calls from another thread, with the arguments drawn on this one. Returns whether the library had to refuse the
+    /// call: when it takes a handle of an editor, and no pointer that may be null on the way is.
+    template <class Result, class... Parameters>
+    bool callElsewhere(Result (*function)(Parameters...)) {
+        const std::tuple<Parameters...> values{draw<Parameters>()...};
+        bool ofEditor = false;
+        bool allGiven = true;
+        const auto look = [&]<class T>(const T& value) {
+            if constexpr (isDataPointer<T>) {
+                allGiven = allGiven && value != nullptr;
+                ofEditor = ofEditor || isEditorHandle<Pointee<T>>;
+            }
+        };
+        std::apply([&](const auto&... each) { (look(each), ...); }, values);
+        const auto invoke = [&](Parameters... each) { return host.call(function, each...); };
+        if constexpr (std::is_void_v<Result>) {
+            onAnotherThread([&] { std::apply(invoke, values); });
+        } else {
+            Result result{};
+            onAnotherThread([&] { result = std::apply(invoke, values); });
+            adopt(result);
+        }
+        return ofEditor && allGiven;
     }
 
     /// The caller frees or registers it.
@@ -324,6 +361,142 @@ void HostileHost::callWithBadArgument() {
     --journal.tolerated;
     if (mustReport && reports == before) journal.fail("a bad handle went without a report");
     checkEditable();
+}
+
+/// Another thread of the host calls an export, maybe for one of the editors. The thread that owns the windows waits.
+void HostileHost::callFromAnotherThread() {
+    static constexpr std::pair<std::string_view, bool (*)(HostileHost&)> exports[]{
+#define QV_EXPORT(name, ordinal, code)                                                                                 \
+    {#name, [](HostileHost& host) { return Arguments(host).callElsewhere(qv_##name); }},
+#include QV_EXPORT_TABLE
+#undef QV_EXPORT
+    };
+    // From there nothing may come back to this thread's moves.
+    const int reentries = std::exchange(reentriesLeft, 0);
+    ++journal.otherThreadCalls;
+    const int64_t before = threadReports;
+    bool mustRefuse = true;
+    Editor& editor = *target;
+    switch (dice.below(8)) {
+    // Those that the other moves call with care: each would change an editor, and here must not.
+    case 0: onAnotherThread([&] { call(qv_controllerDestroy, editor.controller); }); break;
+    case 1: onAnotherThread([&] { call(qv_moduleDestroy, editor.module); }); break;
+    case 2: onAnotherThread([&] { call(qv_controllerSetText, editor.controller, "elsewhere", 9); }); break;
+    case 3: {
+        QVFile* saver = nullptr;
+        onAnotherThread([&] { saver = call(qv_fileSaverCreate, editor.controller, filePath.c_str()); });
+        if (saver) journal.fail("a saver was made from another thread");
+        break;
+    }
+    default: {
+        const auto [name, move] = dice.pick(exports);
+        if (name == "controllerSetAutoCompleteHandler") shownList.reset();
+        mustRefuse = !needsCare(name) && move(*this);
+        break;
+    }
+    }
+    mustRefuse = mustRefuse && editor.controller && editor.module;
+    if (mustRefuse && threadReports == before) journal.fail("an editor answered a call from another thread");
+    reentriesLeft = reentries;
+}
+
+/// Ends a handle, then ends or uses it once more, which the library must report.
+void HostileHost::endTwice() {
+    if (journal.depth > 0) return;
+    const int reentries = std::exchange(reentriesLeft, 0);
+    QVController* controller = target->controller;
+    const int64_t before = reports;
+    bool ended = true;
+    char error[40];
+    const auto destroyTwice = [this]<class Handle>(Handle* (*create)(), void (*destroy)(Handle*)) {
+        Handle* handle = call(create);
+        call(destroy, handle);
+        call(destroy, handle);
+    };
+    switch (dice.below(11)) {
+    case 0: {
+        QVFile* saver = call(qv_fileSaverCreate, controller, filePath.c_str());
+        if (dice.oneIn(2)) call(qv_fileSaverSave, controller, saver, error, sizeof error);
+        call(qv_fileSaverFinish, controller, saver);
+        if (dice.oneIn(2)) {
+            call(qv_fileSaverFinish, controller, saver);
+        } else {
+            call(qv_fileSaverSave, controller, saver, error, sizeof error);
+        }
+        ended = saver != nullptr;
+        break;
+    }
+    case 1: {
+        QVFile* loader = call(qv_fileLoaderCreate, controller, filePath.c_str(), number());
+        call(qv_fileLoaderFinish, controller, loader);
+        if (dice.oneIn(2)) {
+            call(qv_fileLoaderFinish, controller, loader);
+        } else {
+            call(qv_fileLoaderLoad, controller, loader, error, sizeof error);
+        }
+        ended = loader != nullptr;
+        break;
+    }
+    case 2: {
+        QVRangeList* list = call(qv_rangeListCreate);
+        call(qv_rangeListDestroy, list);
+        if (dice.oneIn(2)) {
+            call(qv_rangeListDestroy, list);
+        } else {
+            call(qv_rangeListAppend, list, number(), number());
+        }
+        break;
+    }
+    case 3: destroyTwice(qv_rangeStyleListCreate, qv_rangeStyleListDestroy); break;
+    case 4: destroyTwice(qv_colorMapCreate, qv_colorMapDestroy); break;
+    case 5: destroyTwice(qv_lineDiffCreate, qv_lineDiffDestroy); break;
+    case 6: {
+        IQVKeywordPreparator* list = Arguments(*this).newWordList();
+        if (controller && dice.oneIn(2)) {
+            call(qv_controllerRegisterWordList, controller, list, static_cast<int32_t>(dice.below(4)));
+        } else {
+            call(qv_keywordPreparatorDestroy, list);
+        }
+        if (dice.oneIn(2)) {
+            call(qv_keywordPreparatorDestroy, list);
+        } else {
+            const QVWordRecord record{"w", "", "", "", "", "", 1};
+            call(qv_keywordPreparatorAddWordRecord, &record, list);
+        }
+        break;
+    }
+    case 7: {
+        QVCallbackHandler_Win* handler = call(qv_callbackHandlerCreate, nullptr, nullptr);
+        call(qv_callbackHandlerDestroy, handler);
+        call(qv_callbackHandlerDestroy, handler);
+        break;
+    }
+    case 8: {
+        QVModuleState* saved = call(qv_controllerSaveState, controller);
+        call(qv_moduleStateDestroy, saved);
+        call(qv_moduleStateDestroy, saved);
+        ended = saved != nullptr;
+        break;
+    }
+    case 9: {
+        ended = !tasks.empty();
+        if (!ended) break;
+        void* task = tasks.back();
+        tasks.pop_back();
+        call(qv_taskRun, task);
+        call(qv_taskRun, task);
+        break;
+    }
+    default: {
+        QVInfoItemArray* freed = std::exchange(freedInfo, nullptr);
+        ended = freed != nullptr;
+        if (ended) call(qv_infoItemArrayFree, freed);
+        break;
+    }
+    }
+    if (ended) ++journal.secondEnds;
+    if (ended && reports == before) journal.fail("a handle that had ended went without a report");
+    reentriesLeft = reentries;
 }
 
 void HostileHost::setText() {

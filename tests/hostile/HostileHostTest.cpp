@@ -32,7 +32,9 @@ TEST(HostileHost, NeitherFaultsNorHangsNorLosesText) {
     }
     std::cout << journal.calls << " calls with the seeds " << firstSeed << " to " << seed - 1 << ", "
               << journal.badCalls << " of them with a bad argument, and " << journal.hostFaults
-              << " faults in the host's handlers\n";
+              << " faults in the host's handlers, " << journal.sinkFaults << " of them in its error sink; "
+              << journal.otherThreadCalls << " calls from another thread, and " << journal.secondEnds
+              << " second ends of a handle\n";
     if (calls >= defaultCalls) {
         EXPECT_THAT(journal.uncalled, testing::IsEmpty());
     }

@@ -62,6 +62,9 @@ public:
     int64_t calls = 0;
     int64_t badCalls = 0;   ///< Calls with an argument that is not what it claims to be.
     int64_t hostFaults = 0; ///< Faults in the host's own handlers.
+    int64_t sinkFaults = 0; ///< Of those, faults in its error sink.
+    int64_t otherThreadCalls = 0;
+    int64_t secondEnds = 0; ///< Second destroys and finishes, and uses after them.
     /// Wine counts the window procedures in progress on a thread and refuses every message once 64 are. A fault in
     /// the host's notification handler unwinds through one that then never gives its count back, so a process can
     /// afford only so many.

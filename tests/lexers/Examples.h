@@ -90,9 +90,11 @@ inline LexerPointer folding(LexerPointer lexer) {
     return lexer;
 }
 
-/// Folds each text in one pass and line by line.
+/// Folds each text in one pass, line by line, and from styles that a pass without folds wrote.
 inline void expectFolds(Scintilla::ILexer5& lexer,
                         std::initializer_list<std::pair<std::string_view, std::string_view>> textsAndFolds) {
+    const char* const property = lexer.PropertyGet("fold");
+    const std::string folding = property != nullptr ? property : "";
     for (const auto& [text, folds] : textsAndFolds) {
         MemoryDocument whole(text);
         MemoryDocument byLine(text);
@@ -100,6 +102,14 @@ inline void expectFolds(Scintilla::ILexer5& lexer,
         byLine.colouriseLineByLine(lexer);
         EXPECT_EQ(describeFolds(whole), folds) << lexer.GetName() << ": " << text;
         EXPECT_EQ(describeFolds(byLine), folds) << lexer.GetName() << ", line by line: " << text;
+        if (folding != "1") continue;
+
+        MemoryDocument styled(text);
+        lexer.PropertySet("fold", "0");
+        styled.colourise(lexer);
+        lexer.PropertySet("fold", "1");
+        lexer.Fold(0, styled.Length(), 0, &styled);
+        EXPECT_EQ(describeFolds(styled), folds) << lexer.GetName() << ", from the styles: " << text;
     }
 }
 

@@ -221,6 +221,18 @@ TEST_F(Events, HighlightTheBraceAfterTheCaret) {
     EXPECT_EQ(pixelsOf(matching), 0);
 }
 
+TEST_F(Events, KeepTheBraceHighlightWhileTheControlStylesWhatComesIntoView) {
+    constexpr uint32_t matching = 0xFFE57F;
+    std::string text = "a\n|(b)\n";
+    for (int line = 0; line < 200; ++line) text += "SELECT 1; /* x */\n";
+    given(text);
+    module.setLexerLanguage(QVLanguage::MySQL);
+    module.restyleWhenNeeded();
+    EXPECT_GT(pixelsOf(matching), 0);
+    window.send(SCI_LINESCROLL, 0, 1);
+    EXPECT_GT(pixelsOf(matching), 0);
+}
+
 TEST_F(Events, KeepTheLineNumberMarginWideEnough) {
     const auto width = [&] { return window.send(SCI_GETMARGINWIDTHN, Margin::lineNumbers); };
     const auto widthOf = [&](int digits) { return digits * window.send(SCI_TEXTWIDTH, Style::lineNumber, "8") + 8; };

@@ -27,6 +27,15 @@ struct Library {
 
 std::vector<std::string> reports;
 
+/// Faults inside the library: the start of a live range list is written to where nothing may be.
+void faultIn(const Library& qv) {
+    QVRangeList* list = qv.rangeListCreate();
+    qv.rangeListAppend(list, 1, 2);
+    int64_t length = 0;
+    qv.rangeListRead(list, 0, reinterpret_cast<int64_t*>(uintptr_t{0x10}), &length);
+    qv.rangeListDestroy(list);
+}
+
 void loadUseAndUnload() {
     const Library qv;
     ASSERT_NE(qv.handle, nullptr);
@@ -50,8 +59,8 @@ void loadUseAndUnload() {
 
     // Exceptions and faults set up state of their own in the runtime and in the symbol handler.
     qv.controllerSetText(controller, "", -1);
-    qv.rangeListCount(reinterpret_cast<QVRangeList*>(uintptr_t{0x10}));
-    EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr("(QV22715225)."), HasSubstr("(QV65636465SE).")));
+    faultIn(qv);
+    EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr("(QV22715225)."), HasSubstr("(QV57240424SE).")));
 
     window.onNotify = nullptr;
     qv.controllerDestroy(controller);
@@ -109,13 +118,12 @@ TEST(Reload, NamesTheFramesOfAFaultFromAnyPathAlsoWhenTheFileIsGone) {
     ASSERT_NE(qv.handle, nullptr);
     qv.registerCallbacks([](const void*, const char* report) { reports.emplace_back(report); }, nullptr, nullptr,
                          nullptr);
-    const auto fault = [&] { qv.rangeListCount(reinterpret_cast<QVRangeList*>(uintptr_t{0x10})); };
-    fault();
+    faultIn(qv);
     // The symbols are read once and kept: a report needs the file no longer.
     ASSERT_TRUE(MoveFileW(folder.library().c_str(), folder.moved().c_str()));
-    fault();
+    faultIn(qv);
     EXPECT_THAT(std::exchange(reports, {}),
-                ElementsAre(HasSubstr(" qv_rangeListCount\n"), HasSubstr(" qv_rangeListCount\n")));
+                ElementsAre(HasSubstr(" qv_rangeListRead\n"), HasSubstr(" qv_rangeListRead\n")));
     qv.registerCallbacks(nullptr, nullptr, nullptr, nullptr);
 }
 

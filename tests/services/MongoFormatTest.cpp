@@ -41,6 +41,9 @@ TEST(MongoBeautify, LaysOutObjectsListsAndStatements) {
         {"{a: [1, 2], b: {}}", "{\n    a: [1, 2],\n    b: {}\n}"},
         {"if(a==1){x++}else{y=2}", "if (a == 1) {\n    x++\n} else {\n    y = 2\n}"},
         {"if (a)\nb()", "if (a)\n    b()"},
+        {"if (a) b = 1;\nc = 2;", "if (a) b = 1;\nc = 2;"},
+        {"if (a &&\n  b)\nc()", "if (a &&\nb)\n    c()"},
+        {"else x()\ny()", "else x()\ny()"},
         {"for(i=0;i<n;i++){return;}", "for (i = 0; i < n; i++) {\n    return;\n}"},
         {"{ }", "{}"},
         {"{\n}", "{}"},
@@ -48,8 +51,8 @@ TEST(MongoBeautify, LaysOutObjectsListsAndStatements) {
         {"f(\na,b)", "f(\n    a,\n    b\n)"},
         {"[\r\n1,2]", "[\r\n    1,\n    2\n]"},
         {"a\n.b().\nc(1,\n2\n)", "a.b().c(1, 2)"},
-        {"a&&b", "a&&b"},
-        {"x =-1", "x =- 1"},
+        {"a&&b", "a && b"},
+        {"x =-1", "x = -1"},
         {"a)}]{b]c", "a)}]{\n    b]c"},
     });
 }
@@ -80,6 +83,38 @@ TEST(MongoBeautify, KeepsNumbersAndOperatorsWhole) {
         {"a = 1.\nb", "a = 1.\nb"},
         {"a\n.5", "a\n.5"},
     });
+}
+
+/// A unary or update operator stays next to its operand and a binary one gets a blank on either side, so that
+/// beautifying the result again changes nothing.
+TEST(MongoBeautify, SpacesOperatorsByWhatTheyApplyTo) {
+    const std::initializer_list<Case> cases = {
+        {"x = a++ + b;", "x = a++ + b;"},
+        {"x = a+++b;", "x = a++ + b;"},
+        {"x = a + ++b - c--", "x = a + ++b - c--"},
+        {"i ++; -- j", "i++; --j"},
+        {"a\n++b", "a\n++b"},
+        {"(-a) ** b", "(-a) ** b"},
+        {"x = - a * + b", "x = -a * +b"},
+        {"a - -1 + - -b", "a - -1 + - -b"},
+        {"a = ! b && ~ c || !!d", "a = !b && ~c || !!d"},
+        {"a??b ?? c", "a ?? b ?? c"},
+        {"typeof -a, void 0, delete a.b", "typeof -a, void 0, delete a.b"},
+        {"5. + 1", "5. + 1"},
+        {"a=.5*1e-5/5.", "a = .5 * 1e-5 / 5."},
+        {"f = x=>x*2", "f = x => x * 2"},
+        {"f(...a, ...[b])", "f(...a, ...[b])"},
+        {"a?.b ?? a?.[0]", "a?.b ?? a?.[0]"},
+        {"x = a / b / /c/g.source", "x = a / b / /c/g.source"},
+        {"x = -/a/.test(s)", "x = -/a/.test(s)"},
+        {"`${a+b}`+c", "`${a+b}` + c"},
+        {"a <!--b", "a <!--b"},
+        {"a < ! --b", "a < ! --b"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(beautified(text), expected) << text;
+        EXPECT_EQ(beautified(beautified(text)), beautified(text)) << text;
+    }
 }
 
 TEST(MongoFormat, CopiesLiteralsAndCommentsExactly) {
@@ -175,7 +210,7 @@ TEST(MongoFormat, ReadsASelectionAsPartOfItsDocument) {
         {"a = `${\n", " b ,c } ` ,d", " b ,c } `, d", " b ,c } `,d"},
         {"a = 'b\\\n", " c ,d' ,e", " c ,d', e", " c ,d',e"},
         {"/*\n", " it's */ a ,b", " it's */ a, b", " it's */a,b"},
-        {"a\n", "/ b ,c /d", "/ b, c /d", "/b,c/d"},
+        {"a\n", "/ b ,c /d", "/ b, c / d", "/b,c/d"},
         {"a\n", "b ,` c ", "b, ` c ", "b,` c "},
     };
     for (const auto& row : cases) {

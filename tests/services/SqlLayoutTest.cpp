@@ -106,7 +106,6 @@ TEST(SqlBeautify, BreaksAndJoinsAtItsWords) {
                              {"SELECT IF (a, b)", "SELECT\n  IF(a, b)"},
                              {"CASE WHEN a THEN b END CASE x", "CASE\n  WHEN a THEN\n    b\nEND CASE x"},
                              {"a DELIMITER $$ b", "a\nDELIMITER $$\nb"},
-                             {"a /* b\n c.\n d */ e", "a /* b\nc. d */\ne"},
                              {"a\n-- b\nc; -- d\ne", "a\n-- b\nc; -- d\ne"}});
     EXPECT_EQ(SqlDocument(MySQL, "a on duplicate key update b").beautified(3, true), "a\nON DUPLICATE KEY UPDATE b");
     expectBeautified(SQLServer, {{"a; GO b", "a; GO\nb"}, {"INTO # tmp", "INTO #tmp"}});
@@ -144,6 +143,124 @@ TEST(SqlMinify, LeavesTheLeastWhiteSpace) {
                            {"a = /* b */ c -- d\n , e", "a=/* b */\nc-- d\n,e"},
                            {"DELIMITER //\nDELIMITER ;", "DELIMITER //\nDELIMITER ;"}});
     EXPECT_EQ(SqlDocument(MySQL, "select 1;\nselect 2;").minified(true), "SELECT 1;\nSELECT 2;");
+}
+
+constexpr QVLanguage sqlDialects[] = {MySQL, PostgreSQL, Oracle, SQLite, SQLServer, MariaDB, Snowflake, Dameng};
+
+/// A block comment is text that someone laid out: its lines after the first move only as a whole.
+TEST(SqlComments, MoveTheirLinesAsOneBlock) {
+    const auto byTabs = [](QVLanguage language, std::string_view text) {
+        SqlDocument document(language, text);
+        document.args.useTabs = true;
+        return document.indented();
+    };
+    for (const QVLanguage language : sqlDialects) {
+        SCOPED_TRACE(static_cast<int>(language));
+        expectBeautified(language,
+                         {
+                             {"SELECT 1;\n/*\n   +---+\n   | a |\n*/\nSELECT 2;",
+                              "SELECT\n  1;\n/*\n   +---+\n   | a |\n*/\nSELECT\n  2;"},
+                             {"SELECT a, /* x\n       y\n     */ b", "SELECT\n  a, /* x\n         y\n       */\n  b"},
+                             {"SELECT a /* x.\n, y\n\n; z */", "SELECT\n  a /* x.\n  , y\n\n  ; z */"},
+                             {"/* a \r\n  b\t\r\n */", "/* a\n  b\n */"},
+                         });
+        expectIndented(language,
+                       {
+                           {"SELECT\n/* x\n     y\n   */\na", "SELECT\n  /* x\n       y\n     */\n  a"},
+                           // No line can move further left than the first column: the least indented one stops there.
+                           {"      /* a\n  b\n    c */", "/* a\nb\n  c */"},
+                           {"    /* a\n      b\n    */", "/* a\n  b\n*/"},
+                           {"SELECT\n  /* a\n  b */\nx", "SELECT\n  /* a\n  b */\n  x"},
+                           // A comment that opens on the last line of another moves with that line.
+                           {"SELECT\n/* a\n b */ /* c\nd */", "SELECT\n  /* a\n   b */ /* c\n  d */"},
+                           {"    /* a\n b */ /* c\nd */", "/* a\nb */ /* c\nd */"},
+                           // Where the comment ends, what follows on its line keeps the blanks of its strings.
+                           {"SELECT /* a\n b */ 'c \nd'", "SELECT /* a\n b */ 'c \nd'"},
+                       });
+        // Tabs and spaces are counted by the columns that they reach.
+        EXPECT_EQ(byTabs(language, "SELECT\n/* a\n     b */"), "SELECT\n\t/* a\n\t     b */");
+        EXPECT_EQ(byTabs(language, "  /* a\n\tb\n      c */"), "/* a\nb\n    c */");
+        expectMinified(language, {{"SELECT 1 /* a  \n   b\t\n\n*/ FROM t", "SELECT 1/* a\n   b\n\n*/\nFROM t"}});
+        // A selection that starts inside a comment leaves the lines before the comment's end as they are.
+        const SqlDocument inside(language, "/* a\n«    b\n  , c */\nSELECT 1»");
+        EXPECT_EQ(inside.beautified(), "    b\n  , c */\nSELECT\n  1");
+        EXPECT_EQ(inside.indented(), "    b\n  , c */\nSELECT 1");
+        EXPECT_EQ(inside.minified(), "    b\n  , c */\nSELECT 1");
+        EXPECT_EQ(SqlDocument(language, "SELECT /* a\n«    b */ 1»").beautified(), "    b */\n1");
+    }
+}
+
+/// Statements that start with a word that elsewhere opens a block: after each, the next statement is back at the start.
+TEST(SqlLevels, OpenABlockOnlyWhereTheWordBeginsOne) {
+    for (const QVLanguage language : sqlDialects) {
+        SCOPED_TRACE(static_cast<int>(language));
+        expectBeautified(language,
+                         {
+                             {"BEGIN;\nSELECT 1;\nCOMMIT;\nSELECT 2;", "BEGIN;\nSELECT\n  1;\nCOMMIT;\nSELECT\n  2;"},
+                             {"BEGIN WORK;\nCOMMIT WORK;\nSELECT 1;", "BEGIN WORK;\nCOMMIT WORK;\nSELECT\n  1;"},
+                             {"DROP ROLE IF EXISTS a;\nSELECT 1;", "DROP ROLE IF EXISTS a;\nSELECT\n  1;"},
+                             {"CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT 1;",
+                              "CREATE TABLE p1 PARTITION OF p FOR VALUES IN (1);\nSELECT\n  1;"},
+                         });
+        for (const std::string_view text : {
+                 "BEGIN TRANSACTION; SELECT 1; COMMIT;",
+                 "BEGIN TRAN; SELECT 1; COMMIT;",
+                 "BEGIN DEFERRED; BEGIN IMMEDIATE TRANSACTION; BEGIN EXCLUSIVE; END;",
+                 "BEGIN ISOLATION LEVEL SERIALIZABLE; START TRANSACTION READ ONLY; END TRANSACTION;",
+                 "BEGIN DISTRIBUTED TRANSACTION; COMMIT",
+                 "CREATE TABLE IF NOT EXISTS t (a INT); DROP TABLE IF EXISTS t;",
+                 "SELECT a FROM t FOR UPDATE; SELECT a FROM t FOR SHARE;",
+                 "CREATE TRIGGER r AFTER INSERT ON t FOR EACH ROW BEGIN SELECT 1; END;",
+                 "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING; DO SLEEP(1);",
+                 "CREATE TRIGGER t BEFORE UPDATE ON t FOR EACH ROW WHEN (a <> b) EXECUTE PROCEDURE f();",
+                 "MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE WHEN NOT MATCHED THEN INSERT (a) VALUES "
+                 "(1);",
+                 "BEGIN\nSELECT 1;\nEXCEPTION\nWHEN a THEN\nNULL;\nWHEN OTHERS THEN\nNULL;\nEND;",
+                 "DROP CAST IF EXISTS (text AS int);",
+                 "SELECT *; UPDATE t SET a = 1 RETURNING *;",
+             }) {
+            const SqlDocument document(language, text);
+            EXPECT_EQ(document.levels(), Levels{0}) << text;
+        }
+        // Where the words do begin blocks, those still indent what they hold.
+        for (const auto& [text, expected] : std::initializer_list<std::pair<std::string_view, Levels>>{
+                 {"BEGIN\nSELECT 1;", {0, 0}},
+                 {"BEGIN NOT ATOMIC\nSELECT 1;", {0, 0}},
+                 {"IF EXISTS (SELECT 1) THEN\nSELECT 2;", {0, 0}},
+                 {"IF NOT EXISTS (SELECT 1) THEN", {0, 0}},
+             }) {
+            // SQL Server knows no THEN: its IF governs one statement.
+            if (language != SQLServer || text.find("THEN") == std::string_view::npos) {
+                EXPECT_EQ(SqlDocument(language, text).levels(), expected) << text;
+            }
+        }
+    }
+}
+
+TEST(SqlLevels, OpenALoopOnlyInADialectThatHasOne) {
+    for (const QVLanguage language : {PostgreSQL, Oracle, MariaDB, Snowflake, Dameng})
+        EXPECT_EQ(SqlDocument(language, "FOR i IN 1..3 LOOP\nSELECT 2;").levels(), (Levels{0, 0}));
+    for (const QVLanguage language : {MySQL, SQLite, SQLServer})
+        EXPECT_EQ(SqlDocument(language, "SELECT a FROM t FOR i IN (1);").levels(), Levels{0});
+}
+
+/// SQL Server's IF, WHILE and ELSE without BEGIN govern one statement, and statements need no semicolon.
+TEST(SqlLevels, EndASqlServerBodyWithItsOneStatement) {
+    EXPECT_EQ(SqlDocument(PostgreSQL, "CREATE PUBLICATION p FOR TABLES IN SCHEMA s;").levels(), Levels{0});
+    expectBeautified(SQLServer,
+                     {{"IF @a = 1\nPRINT 'x'\nELSE\nPRINT 'y'\nSELECT 1\nWHILE @a < 3\nSET @a = @a + 1\nPRINT @a",
+                       "IF @a = 1\n  PRINT 'x'\nELSE\n  PRINT 'y'\nSELECT\n  1\nWHILE @a < 3\n  SET @a = @a + 1\n"
+                       "PRINT @a"}});
+    for (const std::string_view text : {
+             "IF @a = 1 PRINT 'x'; ELSE PRINT 'y'; PRINT 'z'",
+             "IF @a = 1 IF @b = 2 PRINT 'x' ELSE PRINT 'y' PRINT 'z'",
+             "CREATE PROCEDURE p AS BEGIN IF @a = 1 PRINT 'x' ELSE PRINT 'y' END\nGO\nPRINT 'z'",
+             "IF EXISTS (SELECT 1 FROM t) DROP TABLE t PRINT 'z'",
+             "IF @a = 1 BEGIN PRINT 'x' END ELSE IF @a = 2 PRINT 'y' ELSE BEGIN PRINT 'z' END PRINT 'z'",
+             "WHILE @a < 3 BEGIN SET @a = @a + 1 END PRINT 'z'",
+             "BEGIN TRY PRINT 'x' END TRY BEGIN CATCH PRINT 'y' END CATCH PRINT 'z'",
+         })
+        EXPECT_EQ(SqlDocument(SQLServer, text).levels(), Levels{0}) << text;
 }
 
 TEST(SqlUpperCase, ChangesOnlyKeywords) {

@@ -216,7 +216,7 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
         expectBeautified(language,
                          {{"SELECT a\n \t\nFROM t", "SELECT\n  a\n\nFROM\n  t"},
                           {"BEGIN\n  NULL;\n\n  NULL;\nEND;", "BEGIN\n  NULL;\n  NULL;\nEND;"},
-                          {"SELECT 'a\n\nb' /* c\n\nd */ FROM t", "SELECT\n  'a\n\nb' /* c\n  d */\nFROM\n  t"}});
+                          {"SELECT 'a\n\nb' /* c\n\nd */ FROM t", "SELECT\n  'a\n\nb' /* c\n\nd */\nFROM\n  t"}});
         expectMinified(language, {{"SELECT a\n \r\n\r\nFROM t", "SELECT a\n\nFROM t"},
                                   {"DECLARE\n  a INT;\n\nBEGIN\n  NULL;\nEND;", "DECLARE a INT; BEGIN NULL; END;"}});
     }

@@ -3,6 +3,7 @@
 #include "controller/completion/AutoComplete.h"
 
 #include "controller/host/IQVAutoCompleteHandler.h"
+#include "core/LiveHandles.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +13,10 @@ using QV::AutoComplete::ContextPart;
 
 QVController::AutoComplete::AutoComplete(QVController& controller)
     : vocabulary(controller.keywordManager()), controller(controller) {}
+
+QVController::AutoComplete::~AutoComplete() {
+    QV::LiveHandles::remove(&candidates, QV::HandleType::candidateList);
+}
 
 void QVController::AutoComplete::setEnabled(bool on) {
     enabled = on;

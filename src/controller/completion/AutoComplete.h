@@ -24,6 +24,10 @@ public:
     using Candidate = QV::AutoComplete::Candidate;
 
     explicit AutoComplete(QVController& controller);
+    AutoComplete(const AutoComplete&) = delete;
+    AutoComplete& operator=(const AutoComplete&) = delete;
+    /// The host may still hold the candidates, which are then no longer live.
+    ~AutoComplete();
 
     QV::AutoComplete::Vocabulary vocabulary;
     QV::AutoComplete::Ranking ranking;

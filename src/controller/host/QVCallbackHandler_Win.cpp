@@ -3,6 +3,7 @@
 #include "controller/completion/CandidateSource.h"
 #include "controller/host/InfoItemArray.h"
 #include "controller/words/QVWord.h"
+#include "core/LiveHandles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,22 +17,10 @@ bool hasPositiveScore(const QV::AutoComplete::Candidate& candidate) {
     return static_cast<int32_t>(candidate.score) > 0;
 }
 
-/// The row lists that exist, by address: a host hands back any address as a list.
-struct LiveEntryLists {
-    std::mutex mutex;
-    std::unordered_set<const QVCandidateEntryList*> lists;
-};
-
-LiveEntryLists& liveEntryLists() {
-    // Never destroyed: a host may destroy a bridge while the process ends.
-    static auto* const live = new LiveEntryLists;
-    return *live;
-}
-
+/// A host hands back any address as a list.
 bool isLive(const QVCandidateEntryList* list) {
-    LiveEntryLists& live = liveEntryLists();
-    const std::scoped_lock lock(live.mutex);
-    return live.lists.contains(list);
+    const std::optional<QV::LiveHandle> record = QV::LiveHandles::find(list);
+    return record && record->type == QV::HandleType::candidateRows;
 }
 
 } // namespace
@@ -96,15 +85,11 @@ void QVCandidateEntryList::walk(size_t row) {
 }
 
 QVCandidateEntryList::QVCandidateEntryList() {
-    LiveEntryLists& live = liveEntryLists();
-    const std::scoped_lock lock(live.mutex);
-    live.lists.insert(this);
+    QV::LiveHandles::add(this, {.type = QV::HandleType::candidateRows});
 }
 
 QVCandidateEntryList::~QVCandidateEntryList() {
-    LiveEntryLists& live = liveEntryLists();
-    const std::scoped_lock lock(live.mutex);
-    live.lists.erase(this);
+    QV::LiveHandles::remove(this, QV::HandleType::candidateRows);
 }
 
 bool QVCandidateEntryList::reach(size_t row) const {
@@ -120,6 +105,13 @@ bool QVCandidateEntryList::reach(size_t row) const {
 
 void QVCallbackHandler_Win::showList(int32_t x, int32_t y, int32_t lineHeight, const QVCandidateList& candidates) {
     rebuildEntries(candidates);
+    // Both are read on this thread, that of the editor. The candidates stay where they are until the next list.
+    const QV::ThreadId thread = QV::currentThread();
+    QV::LiveHandles::add(&entries, {.type = QV::HandleType::candidateRows, .thread = thread});
+    const QV::AutoComplete::Candidate* first = candidates.data();
+    QV::LiveHandles::add(
+        &candidates,
+        {.type = QV::HandleType::candidateList, .thread = thread, .elements = {first, first + candidates.capacity()}});
     QVShowListArgs args{x, y, lineHeight, entries.rows, &candidates, &entries};
     report(QV_EVENT_SHOW_LIST, &args);
 }
@@ -189,7 +181,10 @@ void QVCallbackHandler_Win::onEntries(QVController* /*controller*/, const std::v
 void QVCallbackHandler_Win::onInfoAtPos(QVController* /*controller*/, const std::vector<Item>& items,
                                         int64_t position) {
     // Only a host can free the array.
-    if (hostFunction) report(QV_EVENT_INFO_AT_POSITION, QV::makeInfoItemArray(items, position).release());
+    if (!hostFunction) return;
+    QVInfoItemArray* array = QV::makeInfoItemArray(items, position).release();
+    QV::LiveHandles::add(array, {.type = QV::HandleType::infoItemArray});
+    report(QV_EVENT_INFO_AT_POSITION, array);
 }
 
 void QVCallbackHandler_Win::onHoverLinkChanged(QVController* /*controller*/, bool active) {

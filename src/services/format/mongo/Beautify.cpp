@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace QV::Service::Format::Mongo {
 
@@ -29,6 +30,9 @@ public:
     explicit Writer(std::string* target) : target(target) {}
 
     uint64_t size() const { return written; }
+
+    /// Also at the start of the text.
+    bool followsWhiteSpace() const { return gap != Gap::None; }
 
     void token(std::string_view text, Gap needed, size_t indent) {
         if (gap < needed && needed == Gap::LineBreak) newLine(indent);
@@ -78,6 +82,9 @@ public:
             while (isWhiteSpace(tokens.kind(nextSolidIndex))) ++nextSolidIndex;
 
             const Kind kind = tokens.kind(index);
+            // A body on the line of its `if (...)` or `else` needs no indentation of its own on the next line.
+            if (ifElsePending && awaitsBody && !isAmong(kind, {Blank, LineBreak, LineComment, BlockComment}))
+                ifElsePending = false;
             formatToken(kind);
             previous = kind;
             if (!isWhiteSpace(kind)) lastSignificant = kind;
@@ -112,7 +119,7 @@ private:
         case Colon: return colon();
         case Semicolon: return semicolon();
         case Comma: return comma();
-        case Operator: return operatorRun();
+        case Operator: return binaryOperator();
         case Blank: return blank();
         case LineBreak: return lineBreak();
         case LineComment: return lineComment();
@@ -140,6 +147,7 @@ private:
         if (startsOwnLine(closer)) out.newLine(--indent);
         write();
         if (!brackets.empty()) brackets.pop_back();
+        if (closer == CloseParen && brackets.size() == conditionDepth) awaitsBody = true;
     }
 
     void colon() {
@@ -161,20 +169,26 @@ private:
             space();
     }
 
-    void operatorRun() {
-        const std::string_view text = tokens.text(index);
-        if (text == "++" || text == "--" || text == "!") return write();
-        if (index > 0 && previous != Blank) space();
+    void binaryOperator() {
+        if (!out.followsWhiteSpace()) space();
         write();
-        if (lastSignificant != Operator) space();
+        if (!endsLine()) space();
     }
 
+    /// Whether nothing follows on the line, so that a blank would only end it.
+    bool endsLine() const {
+        const Kind kind = nextNonBlank();
+        return isAmong(kind, {LineBreak, End}) || (isCloser(kind) && startsOwnLine(kind));
+    }
+
+    /// Unary and update operators stay next to their operand, so a blank after a prefix or before a postfix goes.
     void blank() {
         if (previous == LineBreak || isCloser(next())) return;
         if (isAmong(lastSignificant,
-                    {Dot, OpenParen, OpenBrace, OpenBracket, Colon, Semicolon, Comma, Operator, Keyword}))
+                    {Dot, OpenParen, OpenBrace, OpenBracket, Colon, Semicolon, Comma, Operator, Keyword, Prefix}))
             return;
-        if (!isAmong(next(), {Dot, OpenParen, OpenBrace, OpenBracket, Colon, Semicolon, Comma, LineBreak})) space();
+        if (!isAmong(next(), {Dot, OpenParen, OpenBrace, OpenBracket, Colon, Semicolon, Comma, LineBreak, Postfix}))
+            space();
     }
 
     void lineBreak() {
@@ -184,7 +198,7 @@ private:
             std::exchange(commentIsOpen, false) && nextSolid() != End && !startsOwnLine(nextSolid());
         if (joinsLines && !endsComment) return;
         out.lineBreak(tokens.text(index), indent);
-        if (std::exchange(ifElsePending, false)) out.spaces(indentWidth);
+        if (awaitsBody && std::exchange(ifElsePending, false)) out.spaces(indentWidth);
     }
 
     void lineComment() {
@@ -196,8 +210,12 @@ private:
     void keyword() {
         if (previous == CloseBrace) space();
         write();
-        if (!isAmong(nextNonBlank(), {Semicolon, LineBreak})) space();
-        if (tokens.text(index) == "if" || tokens.text(index) == "else") ifElsePending = true;
+        if (nextNonBlank() != Semicolon && !endsLine()) space();
+        const bool isIf = tokens.text(index) == "if";
+        if (!isIf && tokens.text(index) != "else") return;
+        ifElsePending = true;
+        awaitsBody = !isIf;
+        conditionDepth = isIf ? brackets.size() : SIZE_MAX;
     }
 
     const Tokens& tokens;
@@ -217,6 +235,10 @@ private:
     bool commaBeforeComment = false;
     /// A body without braces on the next line is indented one more level.
     bool ifElsePending = false;
+    /// The condition of that `if` has closed, or there is none, so what follows is the body.
+    bool awaitsBody = false;
+    /// The depth of the brackets at that `if`.
+    size_t conditionDepth = SIZE_MAX;
     /// The output ends with a line comment, which would swallow what came next.
     bool commentIsOpen = false;
 };

@@ -14,7 +14,7 @@ namespace {
 using Type = Lexeme::Type;
 
 Kind punctuatorKind(std::string_view punctuator) {
-    // By the last byte, so that "&=" and "/=" are operators although "&" and "/" are not.
+    // By the last byte, so that "&=" and "/=" are operators although "?" is not.
     switch (punctuator.back()) {
     case '(': return Kind::OpenParen;
     case ')': return Kind::CloseParen;
@@ -25,17 +25,32 @@ Kind punctuatorKind(std::string_view punctuator) {
     case ':': return Kind::Colon;
     case ';': return Kind::Semicolon;
     case ',': return Kind::Comma;
+    case '!':
+    case '~': return Kind::Prefix;
     case '+':
     case '-':
     case '*':
+    case '/':
     case '=':
     case '<':
     case '>':
-    case '!':
     case '%':
+    case '&':
+    case '^':
     case '|': return Kind::Operator;
+    case '?': return punctuator == "??" ? Kind::Operator : Kind::Other;
     default: return Kind::Other;
     }
+}
+
+bool isUpdate(const Lexeme& lexeme) {
+    return lexeme.is("++") || lexeme.is("--");
+}
+
+/// Where an operand is due, a sign or an update belongs to the operand after it.
+Kind operatorKind(const Lexeme& lexeme, bool startsOperand) {
+    if (startsOperand && (lexeme.is("+") || lexeme.is("-") || isUpdate(lexeme))) return Kind::Prefix;
+    return isUpdate(lexeme) ? Kind::Postfix : punctuatorKind(lexeme.text);
 }
 
 Kind kindOf(const Lexeme& lexeme) {
@@ -47,7 +62,6 @@ Kind kindOf(const Lexeme& lexeme) {
     case Type::String: return lexeme.text.front() == '"' ? Kind::DoubleQuoted : Kind::SingleQuoted;
     case Type::TemplateBeforeCode:
     case Type::TemplateEnd: return Kind::BackQuoted;
-    case Type::Punctuator: return punctuatorKind(lexeme.text);
     default: return Kind::Other;
     }
 }
@@ -56,19 +70,12 @@ bool isKeyword(std::string_view word) {
     return word == "return" || word == "for" || word == "if" || word == "else";
 }
 
-bool startsWithNumber(std::string_view text) {
-    if (text.starts_with('.')) text.remove_prefix(1);
-    return (!text.empty() && Ascii::isDigit(text.front())) || text.starts_with("Infinity");
-}
-
 /// Regroups the lexemes of a document into the tokens of its part from `begin` on.
 class Tokenizer {
 public:
     Tokenizer(std::string_view document, size_t begin) : document(document), begin(begin) {}
 
-    std::vector<Token> tokenize(bool isJson) && {
-        // Room for the most there can be: pages that are never touched cost less than copying as the list grows.
-        tokens.reserve(document.size() - begin + 1);
+    std::deque<Token> tokenize(bool isJson) && {
         Scanner scanner(document, isJson);
         for (Scanner::Step step = scanner.next(); step.lexeme.type != Type::End; step = scanner.next()) add(step);
         if (!tokens.empty()) markKeyword(document.size());
@@ -88,17 +95,14 @@ private:
         }
 
         const size_t index = tokens.size();
-        if (lexeme.is("-") && step.startsOperand && isSign(end))
-            append(start, Kind::Other);
-        else if (lexeme.type == Type::Number || lexeme.is(".") || lexeme.is("?.") || lexeme.is("..."))
+        if (lexeme.is(".") || lexeme.is("?.") || lexeme.is("..."))
             appendPartedAtDots(start, end);
+        else if (lexeme.type == Type::Punctuator)
+            append(start, operatorKind(lexeme, step.startsOperand));
         else
             append(start, kindOf(lexeme));
         recordGaps(step, index);
     }
-
-    /// Whether a minus that ends at `end` belongs to a number. After an operator the layout keeps the two together.
-    bool isSign(size_t end) const { return lastSolid != Kind::Operator && startsWithNumber(document.substr(end)); }
 
     void appendPartedAtDots(size_t start, size_t end) {
         for (size_t offset = start; offset < end; ++offset)
@@ -108,12 +112,11 @@ private:
     /// Starts a token, unless the last one runs on.
     void append(size_t start, Kind kind) {
         if (!tokens.empty()) {
-            const bool formsRuns = kind == Kind::Operator || (kind == Kind::Other && document[start] != '/');
+            const bool formsRuns = kind == Kind::Other && document[start] != '/';
             if (formsRuns && tokens.back().kind == kind) return;
             markKeyword(start);
         }
         tokens.push_back({static_cast<uint32_t>(std::max(start, begin) - begin), kind, Gap::None});
-        if (!isWhiteSpace(kind)) lastSolid = kind;
     }
 
     void markKeyword(size_t lastTokenEnd) {
@@ -143,8 +146,7 @@ private:
 
     std::string_view document;
     size_t begin;
-    std::vector<Token> tokens;
-    Kind lastSolid = Kind::End;
+    std::deque<Token> tokens;
     bool afterLineBreak = false;
     /// The token after the last line break, as long as no code has followed.
     std::optional<size_t> firstOnLine;

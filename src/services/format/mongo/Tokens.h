@@ -2,15 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace QV::Service::Format::Mongo {
 
 /// What the layout rules tell apart.
 enum class Kind : uint8_t {
-    Other, ///< A run of words, numbers, regular expressions and the operators that get no spaces, such as "&&".
+    Other, ///< A run of words, numbers, regular expressions and the punctuators that get no spaces, such as "?".
     End,
     Dot,
     OpenParen,
@@ -22,7 +22,7 @@ enum class Kind : uint8_t {
     Colon,
     Semicolon,
     Comma,
-    Operator, ///< A run of the operators that get spaces.
+    Operator, ///< A binary operator, which gets a blank on either side.
     Blank,
     LineBreak,
     DoubleQuoted,
@@ -31,6 +31,8 @@ enum class Kind : uint8_t {
     LineComment,
     BlockComment,
     Keyword,
+    Prefix,  ///< A unary or update operator before its operand, which it stays next to: "-a", "!a", "++a".
+    Postfix, ///< An update operator after its operand: "a++".
 };
 
 constexpr bool isWhiteSpace(Kind kind) {
@@ -67,7 +69,8 @@ public:
 
 private:
     std::string_view source;
-    std::vector<Token> tokens;
+    /// In blocks: a list that grows by copying would for a moment need three times the memory of its tokens.
+    std::deque<Token> tokens;
 };
 
 } // namespace QV::Service::Format::Mongo

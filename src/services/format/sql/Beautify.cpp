@@ -3,6 +3,7 @@
 #include "core/Ascii.h"
 #include "core/TextLimit.h"
 #include "services/format/sql/Gap.h"
+#include "services/format/sql/Levels.h"
 
 #include <span>
 
@@ -35,7 +36,7 @@ constexpr WordPair setOperationPairs[] = {{"UNION", "ALL"},  {"UNION", "DISTINCT
                                           {"BEGIN", ";"}};
 constexpr WordSet setOperationWords{"UNION", "INTERSECT", "EXCEPT", "BEGIN"};
 /// The line breaks before a second word of these pairs unless the first precedes.
-constexpr WordPair blockWordPairs[] = {{"DEFAULT", "VALUES"}, {"END", "CASE"},   {"END", "IF"},
+constexpr WordPair blockWordPairs[] = {{"DEFAULT", "VALUES"}, {"FOR", "VALUES"}, {"END", "CASE"}, {"END", "IF"},
                                        {"END", "LOOP"},       {"END", "REPEAT"}, {"END", "WHILE"}};
 constexpr WordSet blockWords{"VALUES", "CASE", "IF", "LOOP", "REPEAT", "WHILE"};
 constexpr WordSet temporaryTablePrefixes{"#", "##"};
@@ -97,7 +98,7 @@ private:
         bool canBreak = true;
         if (gap == Gap::Blank && noBlankBefore(previous, current)) {
             gap = Gap::None;
-        } else if (joinsPreviousLine(previous, current)) {
+        } else if (joinsPreviousLine(previous, current) || beginsTransaction(i - 1)) {
             canBreak = false;
             if (gap == Gap::Break) gap = noBlankAfter(previous) || startsWithCloser(current) ? Gap::None : Gap::Blank;
         }
@@ -146,6 +147,10 @@ private:
         const Token& token = tokens[i];
         if (isDelimiterWord(token)) return true;
         if (isInline()) return false;
+        // SQL Server needs no semicolon between statements: one that starts a line goes on starting one.
+        if (source.is(QVLanguage::SQLServer) && startsSqlServerStatement(token) &&
+            lineFeedsBetween(source, tokens[i - 1], token) > 0)
+            return true;
         return breaksBeforeWord(i) || isClauseKeyword(token) ||
                (i + 1 < tokens.size() && isClausePair(token.word, tokens[i + 1].word));
     }
@@ -167,16 +172,25 @@ private:
     bool breaksAfter(size_t i) const {
         const Token& token = tokens[i];
         if (token.kind == QVLexType::LineComment) return true;
+        // Also where the text starts inside the comment, so that its last line does not take in the next one.
+        if (i == 0 && token.kind == QVLexType::BlockComment && !isInline()) return lastByte(token) != '.';
         if (i > 0) {
             const Word previous = tokens[i - 1].word;
             if (isDelimiterWord(tokens[i - 1])) return true;
             if (!isInline() && (endsLine(previous, token) || isClausePair(previous, token.word))) return true;
         }
-        return !isInline() && (breaksBetween(i) || isClauseKeyword(token));
+        return !isInline() && (breaksBetween(i) || (isClauseKeyword(token) && !beginsTransaction(i)));
+    }
+
+    /// BEGIN WORK, BEGIN IMMEDIATE and the like stay on one line.
+    bool beginsTransaction(size_t i) const {
+        return tokens[i].word == "BEGIN" && opensNoBlock(tokens, i, source.language());
     }
 
     bool endsLine(Word previous, const Token& token) const {
-        if (hasPair(lineEndingPairs, previous, token.word) || lineEndingWords.has(token.word)) return true;
+        if (hasPair(lineEndingPairs, previous, token.word)) return true;
+        // A partition's bounds, FOR VALUES IN (...), are not rows.
+        if (lineEndingWords.has(token.word)) return !(previous == "FOR" && token.word == "VALUES");
         if (lineEndingOpeners.has(token.word) && previous != "END") return true;
         const char last = lastByte(token);
         return isAmong(last, ";,(") || (token.kind == QVLexType::BlockComment && last != '.');
@@ -187,8 +201,11 @@ private:
         const Token& token = tokens[i];
         const Token& next = tokens[i + 1];
         if (lastByte(token) == ';' && statementWords.has(next.word)) return true;
+        if (beginsTransaction(i)) return false;
         if (setOperationWords.has(token.word)) return !hasPair(setOperationPairs, token.word, next.word);
-        if (blockWords.has(next.word)) return !hasPair(blockWordPairs, token.word, next.word);
+        // IF EXISTS of a statement such as DROP ROLE is a clause of it.
+        if (blockWords.has(next.word) && !(next.word == "IF" && opensNoBlock(tokens, i + 1, source.language())))
+            return !hasPair(blockWordPairs, token.word, next.word);
         if (token.kind == next.kind) return false;
 
         if (token.kind == QVLexType::Keyword) {
@@ -215,21 +232,41 @@ private:
 
 /// Calls `write(text, level)` for each piece of the result; the indentation of that level follows the piece.
 template <class Writer>
-void forEachPiece(const Source& source, const Tokens& tokens, std::span<const Gap> gaps, Writer write) {
+void forEachPiece(const Source& source, const Tokens& tokens, std::span<const Gap> gaps, const Indentation& indentation,
+                  Writer write) {
+    // The blanks that start the line being written, while nothing else is on it yet.
+    std::string lineIndentation;
+    bool isInIndentation = true;
+    const auto emit = [&](std::string_view piece, int32_t level) {
+        write(piece, level);
+        if (const size_t lineFeed = piece.rfind('\n'); lineFeed != std::string_view::npos) {
+            piece.remove_prefix(lineFeed + 1);
+            lineIndentation.clear();
+            isInIndentation = true;
+        }
+        if (!isInIndentation) return;
+        const size_t blanks = std::min(piece.find_first_not_of(" \t"), piece.size());
+        lineIndentation += piece.substr(0, blanks);
+        isInIndentation = blanks == piece.size();
+        if (isInIndentation) indentation.append(lineIndentation, level);
+    };
+
     int32_t previousLevel = 0;
     auto gap = gaps.begin();
     for (const Token& token : tokens) {
-        if (gap == gaps.begin()) write(startsWithEmptyLine(source, tokens) ? "\n" : "", lineLevel(source, token));
-        if (*gap == Gap::Blank) write(" ", 0);
+        if (gap == gaps.begin()) emit(startsWithEmptyLine(source, tokens) ? "\n" : "", lineLevel(source, token));
+        if (*gap == Gap::Blank) emit(" ", 0);
         // A line that the client reads as empty holds nothing at all.
-        if (*gap == Gap::EmptyLine)
-            write("\n", (source.marksAt(token.begin) & AfterEmptyLine) != 0 ? 0 : previousLevel);
-        if (isBreak(*gap)) write("\n", lineLevel(source, token));
-        write(textOf(source, token), 0);
+        if (*gap == Gap::EmptyLine) emit("\n", (source.marksAt(token.begin) & AfterEmptyLine) != 0 ? 0 : previousLevel);
+        if (isBreak(*gap)) emit("\n", lineLevel(source, token));
+        if (token.kind == QVLexType::BlockComment)
+            emit(movedComment(source, token, lineIndentation, indentation), 0);
+        else
+            emit(textOf(source, token), 0);
         previousLevel = token.level;
         ++gap;
     }
-    if (endsWithEmptyLine(source, tokens)) write("\n", 0);
+    if (endsWithEmptyLine(source, tokens)) emit("\n", 0);
 }
 
 } // namespace
@@ -240,14 +277,14 @@ std::string beautified(const Source& source, const Tokens& tokens, int64_t maxIn
 
     // Measured first: deep nesting can ask for more than any document holds, and must not use up the host's memory.
     uint64_t size = 0;
-    forEachPiece(source, tokens, gaps, [&](std::string_view piece, int32_t level) {
+    forEachPiece(source, tokens, gaps, indentation, [&](std::string_view piece, int32_t level) {
         size += piece.size() + indentation.length(level);
         requireDocumentFits(size);
     });
 
     std::string result;
     result.reserve(size);
-    forEachPiece(source, tokens, gaps, [&](std::string_view piece, int32_t level) {
+    forEachPiece(source, tokens, gaps, indentation, [&](std::string_view piece, int32_t level) {
         result += piece;
         if (level > 0) indentation.append(result, level);
     });

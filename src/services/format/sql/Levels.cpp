@@ -13,9 +13,24 @@ constexpr WordSet closers{")", "]", "}", "END"};
 constexpr WordSet blockOpeners{"BEGIN", "CASE", "IF", "WHILE", "REPEAT", "FOR", "LOOP", "DO"};
 constexpr WordSet blocksNamedAfterEnd{"CASE", "IF", "LOOP", "REPEAT", "WHILE"};
 constexpr WordSet blockMiddleWords{"WHEN", "ELSEIF", "ELSE", "UNTIL", "EXCEPTION"};
-constexpr WordSet transactionWords{"TRANSACTION", "TRAN"};
+/// What may follow a BEGIN that starts a transaction: BEGIN WORK, SQLite's BEGIN IMMEDIATE, PostgreSQL's BEGIN
+/// ISOLATION LEVEL ..., SQL Server's BEGIN DISTRIBUTED TRANSACTION.
+constexpr WordSet transactionModes{";",         "TRANSACTION", "TRAN", "WORK",       "DEFERRED",   "IMMEDIATE",
+                                   "EXCLUSIVE", "ISOLATION",   "READ", "DEFERRABLE", "DISTRIBUTED"};
+/// What may follow an END that commits a transaction, as PostgreSQL and SQLite read it.
+constexpr WordSet transactionEnds{";", "TRANSACTION", "WORK"};
 /// In SQL Server these govern one statement, which a BEGIN right after them is.
 constexpr WordSet singleStatementBlocks{"WHILE", "IF", "ELSE"};
+/// The words that begin a statement of SQL Server, so that one after a statement ends it.
+constexpr WordSet sqlServerStatements{
+    "ALTER",  "BEGIN", "BREAK", "CLOSE",    "COMMIT",    "CONTINUE", "CREATE",  "DEALLOCATE", "DECLARE",
+    "DELETE", "DENY",  "DROP",  "EXEC",     "EXECUTE",   "FETCH",    "GOTO",    "GRANT",      "IF",
+    "INSERT", "MERGE", "OPEN",  "PRINT",    "RAISERROR", "RETURN",   "REVOKE",  "ROLLBACK",   "SAVEPOINT",
+    "SELECT", "SET",   "THROW", "TRUNCATE", "UPDATE",    "USE",      "WAITFOR", "WHILE",      "WITH"};
+
+Word wordAt(const Tokens& tokens, size_t i) {
+    return i < tokens.size() ? tokens[i].word : Word();
+}
 
 /// Keeps the sum of its frames, so that the level costs nothing at any depth. Without a frame, changes do nothing.
 class LevelStack {
@@ -29,6 +44,7 @@ public:
     }
 
     bool empty() const { return frames.empty(); }
+    size_t depth() const { return frames.size(); }
 
     void push(int frame = 0) {
         frames.push_back(frame);
@@ -62,14 +78,13 @@ public:
     LevelPass(QVLanguage language, std::vector<int> levels) : language(language), stack(std::move(levels)) {}
 
     std::vector<int> run(Tokens& tokens) && {
-        Token* previous = nullptr;
-        for (Token& token : tokens) {
-            const Word previousWord = previous != nullptr ? previous->word : Word();
-            if (previous != nullptr && isStructural(token) && hasPair(clauseWordPairs, previousWord, token.word))
-                previous->level = token.level = startClause();
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            Token& token = tokens[i];
+            const Word previousWord = i > 0 ? tokens[i - 1].word : Word();
+            if (i > 0 && isStructural(token) && hasPair(clauseWordPairs, previousWord, token.word))
+                tokens[i - 1].level = token.level = startClause();
             else
-                token.level = step(previousWord, token);
-            previous = &token;
+                token.level = step(tokens, i);
         }
         return std::move(stack).release();
     }
@@ -80,30 +95,42 @@ private:
         return token.kind == Keyword || token.kind == Parenthesis || token.kind == Function || token.kind == Aggregate;
     }
 
-    static bool opensBlock(Word previous, const Token& token) {
-        if (previous == "END" && blocksNamedAfterEnd.has(token.word)) return false;
-        return openingBrackets.has(token.word) || (blockOpeners.has(token.word) && token.kind != QVLexType::Function);
+    bool opensBlock(const Tokens& tokens, size_t i) const {
+        const Token& token = tokens[i];
+        if (i > 0 && tokens[i - 1].word == "END" && blocksNamedAfterEnd.has(token.word)) return false;
+        if (openingBrackets.has(token.word)) return true;
+        return blockOpeners.has(token.word) && token.kind != QVLexType::Function && !opensNoBlock(tokens, i, language);
     }
 
     static bool closesBlock(const Token& token) { return closers.has(token.word); }
+
+    /// PostgreSQL's and SQLite's END of a transaction, where no block is open that it could close.
+    bool endsTransaction(const Tokens& tokens, size_t i) const {
+        return tokens[i].word == "END" && blocks.empty() && stack.depth() <= 1 &&
+               (i + 1 == tokens.size() || transactionEnds.has(tokens[i + 1].word));
+    }
     static bool continuesBlock(const Token& token) { return blockMiddleWords.has(token.word); }
 
     Word innermostBlock() const { return blocks.empty() ? Word() : blocks.back(); }
 
-    int32_t step(Word previous, const Token& token) {
+    int32_t step(const Tokens& tokens, size_t i) {
+        const Token& token = tokens[i];
+        if (!bodies.empty()) followBody(tokens, i);
+        // Without semicolons, the statement before ends where the next one begins.
+        if (language == QVLanguage::SQLServer && startsSqlServerStatement(token) && token.word != "WITH")
+            stack.setClauseOpen(false);
         const int32_t level = stack.level();
-        if (!isStructural(token)) {
-            if (token.word == ";") stack.setClauseOpen(false);
+        const bool endsBatch = language == QVLanguage::SQLServer && token.word == "GO";
+        if (!isStructural(token) || endsBatch) {
+            if (token.word == ";" || endsBatch) stack.setClauseOpen(false);
+            if (token.word == ";" && wordAt(tokens, i + 1) != "ELSE") closeEndedBodies();
             return level;
         }
         if (clauseWords.has(token.word)) return startClause();
-        if (opensBlock(previous, token)) return open(token.word);
+        if (opensBlock(tokens, i)) return open(token.word);
+        if (endsTransaction(tokens, i)) return level;
         if (closesBlock(token)) return close(token.word);
         if (continuesBlock(token)) return continueBlock(token.word);
-        if (transactionWords.has(token.word) && previous == "BEGIN") {
-            if (innermostBlock() == "BEGIN") blocks.pop_back();
-            stack.pop();
-        }
         return level;
     }
 
@@ -117,19 +144,51 @@ private:
     int32_t open(Word word) {
         const int32_t level = stack.level();
         const Word block = innermostBlock();
-        const bool startsLoopBody =
-            (word == "DO" && block == "WHILE") || (word == "LOOP" && (block == "WHILE" || block == "FOR"));
-        if (startsLoopBody) return level;
+        if (word == "LOOP" && (block == "WHILE" || block == "FOR")) return level;
         if (language == QVLanguage::SQLServer && word == "BEGIN" && singleStatementBlocks.has(block)) {
             const int frame = stack.pop();
             const int32_t outerLevel = stack.level();
             stack.push(frame);
             blocks.back() = word;
+            if (isInBody()) bodies.pop_back();
             return outerLevel;
         }
         stack.push();
         if (blockOpeners.has(word)) blocks.push_back(word);
+        if (language == QVLanguage::SQLServer && singleStatementBlocks.has(word)) openBody();
         return level;
+    }
+
+    /// SQL Server's IF, WHILE or ELSE without BEGIN governs one statement, which ends at a semicolon, at the start
+    /// of the next statement, or at the END or GO around it.
+    struct Body {
+        size_t blocks;
+        size_t depth;
+        bool hasStatement;
+    };
+
+    void openBody() { bodies.push_back({blocks.size(), stack.depth(), false}); }
+
+    /// Whether the innermost block is a body and nothing inside it is open.
+    bool isInBody() const {
+        return !bodies.empty() && bodies.back().blocks == blocks.size() && bodies.back().depth == stack.depth();
+    }
+
+    void closeEndedBodies() {
+        while (isInBody() && bodies.back().hasStatement) {
+            bodies.pop_back();
+            blocks.pop_back();
+            stack.pop();
+        }
+    }
+
+    void followBody(const Tokens& tokens, size_t i) {
+        const Word word = tokens[i].word;
+        const bool startsStatement =
+            startsSqlServerStatement(tokens[i]) && !(word == "BEGIN" && singleStatementBlocks.has(innermostBlock()));
+        if (startsStatement || word == "END" || word == "GO") closeEndedBodies();
+        if (startsStatement && isInBody()) bodies.back().hasStatement = true;
+        if (word == "GO") bodies.clear();
     }
 
     int32_t close(Word word) {
@@ -137,7 +196,8 @@ private:
         if (word == "END" && !blocks.empty()) {
             const Word closed = blocks.back();
             blocks.pop_back();
-            if (closed == "WHEN" && innermostBlock() == "CASE") {
+            // The END of a CASE, or of a block with exception handlers, also closes the last WHEN.
+            if (closed == "WHEN" && !blocks.empty()) {
                 blocks.pop_back();
                 stack.pop();
             }
@@ -146,13 +206,18 @@ private:
     }
 
     int32_t continueBlock(Word word) {
+        // Outside a block, WHEN is a clause: of a trigger, or of MERGE.
+        if (word == "WHEN" && blocks.empty()) return stack.level();
         if (blocks.empty() || (word == "WHEN" && innermostBlock() != "WHEN")) {
             const int32_t level = stack.level();
             stack.push();
             blocks.push_back(word);
+            if (language == QVLanguage::SQLServer && word == "ELSE") openBody();
             return level;
         }
         if (stack.empty()) return 0;
+        // ELSE begins the one statement that it governs.
+        if (word == "ELSE" && isInBody()) bodies.back().hasStatement = false;
         stack.pop();
         const int32_t level = stack.level();
         stack.push();
@@ -162,9 +227,38 @@ private:
     QVLanguage language;
     LevelStack stack;
     std::vector<Word> blocks;
+    std::vector<Body> bodies;
 };
 
 } // namespace
+
+bool startsSqlServerStatement(const Token& token) {
+    return sqlServerStatements.has(token.word) && token.kind == QVLexType::Keyword;
+}
+
+bool opensNoBlock(const Tokens& tokens, size_t i, QVLanguage language) {
+    const Word word = tokens[i].word;
+    const Word next = wordAt(tokens, i + 1);
+    if (word == "BEGIN") return transactionModes.has(next) || (next == "NOT" && wordAt(tokens, i + 2) != "ATOMIC");
+    if (word == "IF") {
+        // IF EXISTS (SELECT ...) is a condition, IF EXISTS name a clause of the statement, as is PostgreSQL's
+        // DROP CAST IF EXISTS (a AS b).
+        const size_t exists = next == "NOT" ? i + 2 : i + 1;
+        return wordAt(tokens, exists) == "EXISTS" &&
+               (wordAt(tokens, exists + 1) != "(" || (i > 0 && tokens[i - 1].word == "CAST"));
+    }
+    // Only a loop names its variable: FOR i IN ..., but FOR UPDATE, FOR EACH ROW, FOR VALUES IN (...), FOR TABLES IN
+    // SCHEMA.
+    if (word == "FOR") {
+        using enum QVLanguage;
+        if (language == MySQL || language == SQLite || language == SQLServer) return true;
+        const bool namesVariable = i + 1 < tokens.size() && (tokens[i + 1].kind == QVLexType::Identifier ||
+                                                             tokens[i + 1].kind == QVLexType::QuotedIdentifier);
+        return !namesVariable || wordAt(tokens, i + 2) != "IN";
+    }
+    // DO begins a block only as the body of a loop, where that loop has opened it already.
+    return word == "DO";
+}
 
 std::vector<int> assignLogicalLevelToEachToken(Tokens& tokens, QVLanguage language, std::vector<int> levels) {
     return LevelPass(language, std::move(levels)).run(tokens);

@@ -11,6 +11,13 @@ namespace QV::Service::Format::Sql {
 ///
 /// The stack has a frame for each open bracket or block, innermost last. A frame is 1 while a clause (SELECT, FROM...)
 /// is open in it and 0 otherwise. Every frame but the first, and every open clause, adds one level.
+/// Whether the token at `i`, a word that opens a block where it begins one, here begins a statement or a clause
+/// instead: BEGIN of a transaction, IF of IF [NOT] EXISTS, FOR of FOR UPDATE or FOR VALUES, DO of ON CONFLICT DO.
+bool opensNoBlock(const Tokens& tokens, size_t i, QVLanguage language);
+
+/// Whether the token begins a statement of SQL Server, which needs no semicolon before it.
+bool startsSqlServerStatement(const Token& token);
+
 std::vector<int> assignLogicalLevelToEachToken(Tokens& tokens, QVLanguage language, std::vector<int> levels);
 
 } // namespace QV::Service::Format::Sql

@@ -45,6 +45,21 @@ size_t lastGluedToken(const Source& source, const Tokens& tokens) {
     return i;
 }
 
+/// The lines of a block comment stay as they are drawn, without the blanks that end them.
+void appendToken(std::string& result, const Source& source, const Token& token) {
+    std::string_view text = textOf(source, token);
+    if (token.kind != QVLexType::BlockComment) {
+        result += text;
+        return;
+    }
+    for (size_t lineFeed = text.find('\n'); lineFeed != std::string_view::npos; lineFeed = text.find('\n')) {
+        const std::string_view line = text.substr(0, lineFeed);
+        result.append(line.substr(0, line.find_last_not_of(" \t\r") + 1)) += '\n';
+        text.remove_prefix(lineFeed + 1);
+    }
+    result += text;
+}
+
 } // namespace
 
 std::string minified(const Source& source, const Tokens& tokens) {
@@ -53,7 +68,7 @@ std::string minified(const Source& source, const Tokens& tokens) {
     std::string result;
     result.reserve(source.end() - source.begin());
     if (startsWithEmptyLine(source, tokens)) result += '\n';
-    result += textOf(source, tokens.front());
+    appendToken(result, source, tokens.front());
     for (size_t i = 1; i < tokens.size(); ++i) {
         const Token& previous = tokens[i - 1];
         const Token& current = tokens[i];
@@ -63,7 +78,7 @@ std::string minified(const Source& source, const Tokens& tokens) {
         if (gap == Gap::Blank || (gap == Gap::BlankAndBreak && i > lastGlued && !followsCopy)) result += ' ';
         if (gap == Gap::EmptyLine) result += '\n';
         if (isBreak(gap)) result += '\n';
-        result += textOf(source, current);
+        appendToken(result, source, current);
     }
     if (endsWithEmptyLine(source, tokens)) result += '\n';
     requireDocumentFits(result.size());

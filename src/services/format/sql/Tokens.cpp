@@ -2,6 +2,7 @@
 
 #include "catalogs/Catalogs.h"
 #include "core/Ascii.h"
+#include "services/format/sql/Indentation.h"
 
 #include <unordered_map>
 
@@ -45,7 +46,8 @@ size_t readToken(const Source& source, size_t start) {
     const QVLexType kind = source.kind(start);
     size_t end = start + 1;
     if (kind == QVLexType::Parenthesis) return end;
-    if (isCopiedExactly(kind)) {
+    // A block comment is one token over all its lines, so that they move together.
+    if (isCopiedExactly(kind) || kind == QVLexType::BlockComment) {
         while (source.kind(end) == kind) ++end;
         return end;
     }
@@ -156,7 +158,9 @@ Tokens tokenize(const Source& source, size_t from) {
         size_t end = position = readToken(source, position);
         if (!isCopiedExactly(kind)) {
             if (std::ranges::all_of(source.slice(begin, end), [](char c) { return Ascii::isSpace(c); })) continue;
-            while (isBlank(source.at(begin))) ++begin;
+            // The lines of a comment that began before the text keep their indentation.
+            if (begin != source.begin() || !continuesBlockComment(source, begin))
+                while (isBlank(source.at(begin))) ++begin;
             end = source.trimmedEnd(begin, end);
         }
 

@@ -8,7 +8,7 @@
 namespace QV::Service::Format::Sql {
 
 /// A run of bytes of one kind in a `Source`, never empty. It lies within one line and has no blanks at its ends,
-/// unless it is of a kind that is copied exactly.
+/// unless it is of a kind that is copied exactly or a block comment, which is one token over all its lines.
 struct Token {
     uint32_t begin = 0;
     uint32_t end = 0;
