@@ -133,8 +133,7 @@ void ColouriseOraDoc(Sci_PositionU start, Sci_Position length, int initStyle, Wo
     colouriseOnly(SqlDialects::oracle, lists, start, length, initStyle, styler);
 }
 
-void ColouriseDamengDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[],
-                        Accessor& styler) {
+void ColouriseDamengDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[], Accessor& styler) {
     colouriseOnly(SqlDialects::dameng, lists, start, length, initStyle, styler);
 }
 

@@ -18,7 +18,7 @@ LexerFunction ColouriseMsSqlDoc;
 
 namespace SqlDialects {
 extern const SqlDialect sqlite;
-extern const SqlDialect mySql;  ///< Also MariaDB.
+extern const SqlDialect mySql; ///< Also MariaDB.
 extern const SqlDialect oracle;
 extern const SqlDialect dameng;
 extern const SqlDialect postgreSql;

@@ -65,6 +65,7 @@ size_t markDataPath(Source& source, size_t colon) {
     // The path follows the name of a column, a quoted name or a subscript.
     const bool followsValue = colon > 0 && (source.isNameByte(colon - 1) || isAmong(source.at(colon - 1), "]\")"));
     if (!followsValue || isAmong(source.at(colon + 1), ":=")) return colon;
+    source.mark(colon, Tied);
     size_t end = colon + 1;
     while (isQuoted(source.kind(end)) || Ascii::isWordChar(source.at(end)) || isAmong(source.at(end), ".[]"))
         source.mark(end++, Tied);
