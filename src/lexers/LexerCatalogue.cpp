@@ -42,7 +42,7 @@ const LexerModule lmTessylMsSql(noIdentifier, ColouriseMsSqlDoc, "tessyl:MSSQL",
 const LexerModule lmTessylMySql(noIdentifier, ColouriseMySqlDoc, "tessyl:MYSQL", FoldMySqlDoc, sqlWordListDesc);
 const LexerModule lmTessylMariaDb(noIdentifier, ColouriseMySqlDoc, "tessyl:MARIADB", FoldMySqlDoc, sqlWordListDesc);
 const LexerModule lmTessylOra(noIdentifier, ColouriseOraDoc, "tessyl:ORA", FoldOraDoc, sqlWordListDesc);
-const LexerModule lmTessylDameng(noIdentifier, ColouriseOraDoc, "tessyl:DAMENG", FoldOraDoc, sqlWordListDesc);
+const LexerModule lmTessylDameng(noIdentifier, ColouriseDamengDoc, "tessyl:DAMENG", FoldOraDoc, sqlWordListDesc);
 const LexerModule lmTessylPgSql(noIdentifier, ColourisePgDoc, "tessyl:PGSQL", FoldSqlDoc, sqlWordListDesc);
 const LexerModule lmTessylSnowflake(noIdentifier, ColouriseSnowflakeDoc, "tessyl:SNOWFLAKE", FoldSqlDoc,
                                     sqlWordListDesc);
@@ -59,7 +59,7 @@ Catalogue buildCatalogue() {
     const std::pair<const LexerModule*, const SqlDialect*> sqlModules[] = {
         {&lmTessylMsSql, &SqlDialects::sqlServer},     {&lmTessylMySql, &SqlDialects::mySql},
         {&lmTessylMariaDb, &SqlDialects::mySql},       {&lmTessylOra, &SqlDialects::oracle},
-        {&lmTessylDameng, &SqlDialects::oracle},       {&lmTessylPgSql, &SqlDialects::postgreSql},
+        {&lmTessylDameng, &SqlDialects::dameng},       {&lmTessylPgSql, &SqlDialects::postgreSql},
         {&lmTessylSnowflake, &SqlDialects::snowflake}, {&lmTessylSqlite, &SqlDialects::sqlite}};
     for (const auto& [record, dialect] : sqlModules)
         modules.push_back(std::make_unique<SqlLexerModule>(*record, *dialect));

@@ -24,6 +24,9 @@ const SqlDialect mySql{.doubleQuotedStrings = true,
 
 const SqlDialect oracle{.qQuotes = true, .dollarsInNames = true, .declareBlocks = true};
 
+/// Dameng's server also reads "//" to the end of the line as a comment.
+const SqlDialect dameng{.qQuotes = true, .dollarsInNames = true, .slashComments = true, .declareBlocks = true};
+
 const SqlDialect postgreSql{.escapeStrings = true,
                             .dollarQuotes = true,
                             .dollarQuoteTags = true,
@@ -128,6 +131,10 @@ void ColouriseMySqlDoc(Sci_PositionU start, Sci_Position length, int initStyle, 
 
 void ColouriseOraDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[], Accessor& styler) {
     colouriseOnly(SqlDialects::oracle, lists, start, length, initStyle, styler);
+}
+
+void ColouriseDamengDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[], Accessor& styler) {
+    colouriseOnly(SqlDialects::dameng, lists, start, length, initStyle, styler);
 }
 
 void ColourisePgDoc(Sci_PositionU start, Sci_Position length, int initStyle, WordList* lists[], Accessor& styler) {

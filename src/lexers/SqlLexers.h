@@ -10,15 +10,17 @@ namespace QVSciLexer {
 // lower case: keywords, functions and aggregates.
 LexerFunction ColouriseSqliteDoc;
 LexerFunction ColouriseMySqlDoc; ///< Also MariaDB.
-LexerFunction ColouriseOraDoc;   ///< Also Dameng.
+LexerFunction ColouriseOraDoc;
+LexerFunction ColouriseDamengDoc;
 LexerFunction ColourisePgDoc;
 LexerFunction ColouriseSnowflakeDoc;
 LexerFunction ColouriseMsSqlDoc;
 
 namespace SqlDialects {
 extern const SqlDialect sqlite;
-extern const SqlDialect mySql;  ///< Also MariaDB.
-extern const SqlDialect oracle; ///< Also Dameng.
+extern const SqlDialect mySql; ///< Also MariaDB.
+extern const SqlDialect oracle;
+extern const SqlDialect dameng;
 extern const SqlDialect postgreSql;
 extern const SqlDialect snowflake;
 extern const SqlDialect sqlServer;

@@ -225,9 +225,12 @@ bool SqlScanner::opensLineComment(size_t offset) const {
         return !dialect.dashesNeedBlank || offset + 2 == line.size() || Ascii::isSpace(line[offset + 2]);
     }
     if (c == '/' && dialect.slashComments && at(offset + 1) == '/') {
-        // Addresses such as file:///tmp/data.csv are written without quotes.
-        const bool followsComment = offset > 1 && line[offset - 2] == '*' && line[offset - 1] == '/';
-        return offset == 0 || followsComment || (line[offset - 1] != ':' && line[offset - 1] != '/');
+        if (offset == 0) return true;
+        // Addresses such as file:///tmp/data.csv are written without quotes: after the name of a scheme and its colon,
+        // and after a third slash. After "::", or after a colon that ends no name, a comment starts all the same.
+        const char before = line[offset - 1];
+        if (before == '/') return offset > 1 && line[offset - 2] == '*';
+        return before != ':' || offset < 2 || !Ascii::isAlnum(line[offset - 2]);
     }
     return c == '#' && dialect.hashComments;
 }

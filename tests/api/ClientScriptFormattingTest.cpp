@@ -47,6 +47,92 @@ TEST(ClientScriptFormatting, EachCommandKeepsTheClientsLinesOnTheTextAndOnASelec
     }
 }
 
+struct Expectation {
+    QVLanguageId language;
+    std::string text;
+    std::vector<std::string> kept;       ///< Pieces of `text` that every result holds as they stand.
+    std::string forbidden = "[^\\s\\S]"; ///< What no result may match, letter case ignored.
+};
+
+/// Each command, on the whole text and on the lines from each line to the end and from the start to each line.
+void expectEachCommandMeets(const Expectation& expectation) {
+    const std::function<void(QVController*)> commands[] = {
+        [](QVController* editor) { qv_controllerBeautify(editor, 0, true); },
+        [](QVController* editor) { qv_controllerMinify(editor, true); },
+        [](QVController* editor) { qv_controllerAutoIndent(editor); },
+    };
+    const auto& [language, text, kept, forbidden] = expectation;
+    const std::regex forbiddenPattern(forbidden, std::regex::icase);
+    const HostedEditor editor(language, text);
+    const auto lineCount = static_cast<int>(editor.window.send(SCI_GETLINECOUNT));
+    std::vector<std::pair<int, int>> selections = {{0, 0}};
+    for (int line = 1; line < lineCount; ++line) selections.insert(selections.end(), {{line, -1}, {0, line}});
+    for (const auto& [first, last] : selections)
+        for (size_t command = 0; command < std::size(commands); ++command) {
+            SCOPED_TRACE(text + "\ncommand " + std::to_string(command) + ", lines " + std::to_string(first) + " to " +
+                         std::to_string(last));
+            editor.setText(text);
+            if (first != last) {
+                const auto end =
+                    last < 0 ? editor.window.send(SCI_GETLENGTH) : editor.window.send(SCI_POSITIONFROMLINE, last);
+                editor.window.send(SCI_SETSEL, editor.window.send(SCI_POSITIONFROMLINE, first), end);
+            }
+            commands[command](editor);
+            const std::string result = editor.text();
+            for (const std::string& piece : kept)
+                EXPECT_NE(result.find(piece), std::string::npos) << piece << "\nis not in\n" << result;
+            EXPECT_FALSE(std::regex_search(result, forbiddenPattern)) << result;
+        }
+}
+
+TEST(ClientScriptFormatting, NoLineBecomesACommandOfTheClientAndNoneStopsBeingOne) {
+    const Expectation expectations[] = {
+        // mysql reads a command by its name up to a blank, as the first word of a line, while no statement is open.
+        {QV_LANGUAGE_MYSQL, "delimiter-1;\nSELECT 1;", {}, R"((^|\n)\s*delimiter\s)"},
+        {QV_LANGUAGE_MYSQL, "delimiter/*c*/ x;", {}, R"((^|\n)\s*delimiter\s)"},
+        {QV_LANGUAGE_MYSQL, "SELECT 1;\nDELIMITER\nSELECT 2;", {"\nDELIMITER\n"}},
+        {QV_LANGUAGE_MARIADB, "SELECT 1\nDELIMITER $$\n, $$a FROM t;", {"$$a"}},
+        {QV_LANGUAGE_MYSQL, "SELECT 1; USE db\nSELECT 2;", {}, R"(\n\s*use)"},
+        // sqlcmd reads GO as a separator only on a line of its own.
+        {QV_LANGUAGE_SQL_SERVER, "SELECT 1; GO 2", {}, R"((^|\n)\s*GO\b)"},
+        {QV_LANGUAGE_SQL_SERVER, "SELECT 1\n/*c*/GO", {}, R"(\n\s*GO)"},
+        // sqlite3 reads a dot-command only from the first column, and SQL*Plus no command after a comment.
+        {QV_LANGUAGE_SQLITE, "/* c */.mode csv\nSELECT 1;", {}, R"((^|\n)\.mode)"},
+        {QV_LANGUAGE_SQLITE, "SELECT 1;\n  .mode csv\nSELECT 2;", {}, R"((^|\n)\.mode)"},
+        {QV_LANGUAGE_ORACLE, "/* x */SHOW ERRORS\nSELECT 1 FROM dual;", {}, R"((^|\n)\s*SHOW)"},
+        // Nor does a command that shares its line with what precedes it come to start one.
+        {QV_LANGUAGE_SNOWFLAKE, "SELECT 1; !set x=1\nSELECT 2;", {}, R"(\n\s*!)"},
+        // A blank after a command's name would make the line a command.
+        {QV_LANGUAGE_MYSQL, "USE# c\ngo db;", {}, R"((^|\n)\s*use\s)"},
+        {QV_LANGUAGE_ORACLE, "PRO/* c */MPT hello", {}, R"((^|\n)\s*PRO\s)"},
+        // SQL*Plus may take a slash with a comment for part of the statement, which the empty line then ends.
+        {QV_LANGUAGE_ORACLE, "SELECT 1 FROM dual\n/-- c\n\nSELECT 2 FROM dual;", {"/-- c\n\n"}},
+    };
+    for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
+}
+
+TEST(ClientScriptFormatting, SqlPlusEndsAStatementOnlyAtASemicolonThatEndsItsLine) {
+    for (const QVLanguageId language : {QV_LANGUAGE_ORACLE, QV_LANGUAGE_DAMENG}) {
+        // One statement, which the server refuses.
+        expectEachCommandMeets({language, "SELECT 1 FROM dual; SELECT 2 FROM dual;", {}, R"(;\s*\n)"});
+        // The semicolon before the comment ends nothing; the empty line ends the statement without running it.
+        expectEachCommandMeets({language, "DELETE FROM t;-- c\n\nSELECT 1 FROM dual;", {"-- c\n\n"}});
+    }
+}
+
+TEST(ClientScriptFormatting, ALineCommentKeepsItsLineEnd) {
+    expectEachCommandMeets({QV_LANGUAGE_SNOWFLAKE, "SELECT v:://c\nint FROM t;", {"//c\n"}});
+}
+
+TEST(ClientScriptFormatting, StringsInsideExecutableCommentsAreKeptByteForByte) {
+    const Expectation expectations[] = {
+        {QV_LANGUAGE_MARIADB, "SELECT 1 /*M! 'a\r\r   b' */;", {"'a\r\r   b'"}},
+        {QV_LANGUAGE_MARIADB, "SELECT /*M!100100 `a\r\n  b`, \"c\n d\" */ 1;", {"`a\r\n  b`", "\"c\n d\""}},
+        {QV_LANGUAGE_MYSQL, "SELECT 1 /*!50001 , 'a\r\r   b', `c\r\n d` */;", {"'a\r\r   b'", "`c\r\n d`"}},
+    };
+    for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
+}
+
 /// SQL*Plus reads an empty line as the end of the statement, and a selection may begin or end on it.
 TEST(ClientScriptFormatting, ASelectionThatBeginsOrEndsOnAnEmptyLineKeepsIt) {
     const std::function<void(QVController*)> commands[] = {

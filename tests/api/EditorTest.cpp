@@ -416,4 +416,40 @@ TEST_F(Editor, AMovedControllerServesOnlyItsNewModule) {
     editor.onEvent = nullptr;
 }
 
+/// What the steps of the undo history add to the text, or take from it, in bytes.
+int64_t lengthThatTheHistoryAdds(const ControlWindow& control) {
+    constexpr int insertion = 0;
+    int64_t added = 0;
+    for (int action = 0; action < control.send(SCI_GETUNDOACTIONS); ++action) {
+        const int64_t length = control.send(SCI_GETUNDOACTIONTEXT, action);
+        added += (control.send(SCI_GETUNDOACTIONTYPE, action) & 0xFF) == insertion ? length : -length;
+    }
+    return added;
+}
+
+TEST_F(Editor, AnEditAtACaretThatTheHostMovedInsideAChangeStaysWithinTheText) {
+    // A rectangle is pasted one byte after the other, each a step beyond the caret, which the host moves to the end.
+    editor.setText("ab\ncd\nlong line\n");
+    qv_controllerEmptyUndoBuffer(editor);
+    editor.window.send(SCI_SETRECTANGULARSELECTIONANCHOR, 0);
+    editor.window.send(SCI_SETRECTANGULARSELECTIONCARET, 5);
+    editor.window.send(SCI_COPY);
+    const std::string before = editor.text();
+    editor.onEvent = [this, moved = false](int code, void*) mutable {
+        if (code == QV_EVENT_TEXT_MODIFIED && !std::exchange(moved, true)) qv_controllerDocumentEnd(editor);
+    };
+    qv_controllerGotoPos(editor, 7);
+    qv_controllerPaste(editor);
+    editor.onEvent = nullptr;
+
+    // The byte that would have gone after the end is refused, and the history holds no step that the text lacks.
+    const std::string pasted = editor.text();
+    EXPECT_EQ(pasted, "ab\ncd\nlaong line\n cd");
+    EXPECT_EQ(lengthThatTheHistoryAdds(editor.window), std::ssize(pasted) - std::ssize(before));
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), before);
+    qv_controllerRedo(editor);
+    EXPECT_EQ(editor.text(), pasted);
+}
+
 } // namespace

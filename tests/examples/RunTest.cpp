@@ -81,12 +81,13 @@ size_t coloursOf(HWND window) {
     return std::ranges::distance(pixels.begin(), std::ranges::unique(pixels).begin());
 }
 
-/// Waits until the window shows more than a few colours, as a drawn editor does.
-size_t drawnColoursOf(HWND window) {
+/// Waits until the frame's editor control shows more than a few colours, as a drawn editor does. The control may
+/// come some time after its frame is shown, so it is looked for anew each time.
+size_t drawnColoursOf(HWND frame) {
     size_t colours = 0;
-    for (int attempt = 0; attempt < 100 && colours < 8; ++attempt) {
+    for (int attempt = 0; attempt < 200 && colours < 8; ++attempt) {
         Sleep(50);
-        colours = coloursOf(window);
+        if (HWND control = FindWindowExW(frame, nullptr, L"libqvScintilla", nullptr)) colours = coloursOf(control);
     }
     return colours;
 }
@@ -96,7 +97,7 @@ TEST(Examples, TheMinimalHostDrawsItsEditorAndEndsWhenClosed) {
     ASSERT_TRUE(minimal.started);
     HWND frame = minimal.window(L"Frame");
     ASSERT_TRUE(frame);
-    EXPECT_GE(drawnColoursOf(FindWindowExW(frame, nullptr, L"libqvScintilla", nullptr)), 8U);
+    EXPECT_GE(drawnColoursOf(frame), 8U);
     PostMessageW(frame, WM_CLOSE, 0, 0);
     EXPECT_EQ(minimal.exitCode(), 0U);
 }
@@ -106,8 +107,8 @@ TEST(Examples, TheSampleHostAsksBeforeUnsavedEditsAreLost) {
     ASSERT_TRUE(host.started);
     HWND frame = host.window(L"libqv");
     ASSERT_TRUE(frame);
+    EXPECT_GE(drawnColoursOf(frame), 8U);
     HWND control = FindWindowExW(frame, nullptr, L"libqvScintilla", nullptr);
-    EXPECT_GE(drawnColoursOf(control), 8U);
 
     PostMessageW(control, WM_CHAR, 'x', 0);
     PostMessageW(frame, WM_CLOSE, 0, 0);

@@ -106,7 +106,9 @@ TEST(SqlLexers, PostgreSqlEscapeStrings) {
 }
 
 TEST(SqlLexers, SnowflakeSlashCommentsSpareAddresses) {
-    expectSql({snowflake}, {"«7 a» «2 // it's\n»«7 file»«20 :///»«7 tmp»", "«1 /**/»«2 // a»"});
+    expectSql({snowflake, dameng}, {"«7 a» «2 // it's\n»«7 file»«20 :///»«7 tmp»", "«1 /**/»«2 // a»",
+                                    // After "::" a type is due, and a colon that ends no name begins no address.
+                                    "«7 v»«20 ::»«2 //c\n»«7 int» «7 s3»«20 ://»«7 b» «20 :»«2 //c»"});
     expectSql({postgreSql}, {"«20 //» «7 a»"});
 }
 

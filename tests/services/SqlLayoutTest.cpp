@@ -108,8 +108,28 @@ TEST(SqlBeautify, BreaksAndJoinsAtItsWords) {
                              {"a DELIMITER $$ b", "a\nDELIMITER $$\nb"},
                              {"a\n-- b\nc; -- d\ne", "a\n-- b\nc; -- d\ne"}});
     EXPECT_EQ(SqlDocument(MySQL, "a on duplicate key update b").beautified(3, true), "a\nON DUPLICATE KEY UPDATE b");
-    expectBeautified(SQLServer, {{"a; GO b", "a;\nGO\nb"}, {"INTO # tmp", "INTO #tmp"}});
+    expectBeautified(SQLServer, {{"a; GO b", "a; GO\nb"}, {"INTO # tmp", "INTO #tmp"}});
     expectBeautified(PostgreSQL, {{"a = E'x' || b::int", "a = E'x' || b :: int"}, {"a[1:2]", "a [1 : 2]"}});
+}
+
+TEST(SqlBeautify, GivesItsOwnResultBack) {
+    const std::tuple<QVLanguage, std::string_view, int64_t> cases[] = {
+        // What comes to touch a semicolon, a dot or an operator must not change the tokens that the layout sees.
+        {Oracle, "SELECT 1 FROM dual; ,a FROM t", 3},
+        {SQLServer, "a AS (b/\n\t\n/c x) SELECT x", 4},
+        {SQLServer, "COUNT(*),.. MAX(a)", 3},
+        {SQLServer, "SELECT CASE ..WHEN a > 0 THEN 'p' END", 3},
+        {Dameng, "DECLARE a INT;\nBEGIN\n  NULL;\nEND;\n. SET x", 3},
+        {PostgreSQL, "SELECT IF(a, b); \\set a 1", 3},
+        // Only the mysql client has a DELIMITER command; elsewhere a dot may or may not take the word's standing.
+        {SQLServer, "SELECT a FROM t WHERE1. c1.DELIMITER  = 0x1F;", 3},
+        // A Snowflake path into a value follows a name, not the start of a line.
+        {Snowflake, "\n:\"a\"\"b\"r\nSELECT 1", 3},
+    };
+    for (const auto& [language, text, maxInlineBracketTokens] : cases) {
+        const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);
+        EXPECT_EQ(SqlDocument(language, once).beautified(maxInlineBracketTokens), once) << text;
+    }
 }
 
 TEST(SqlMinify, LeavesTheLeastWhiteSpace) {

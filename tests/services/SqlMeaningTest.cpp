@@ -114,7 +114,7 @@ TEST(SqlMeaning, LineBreaksThatCarryMeaningStay) {
     expectBeautified(SQLServer,
                      {{"SELECT a AS go FROM t", "SELECT\n  a AS go\nFROM\n  t"}, {"a\nGO 5\nb", "a\nGO 5\nb"}});
     expectMinified(Oracle, {{"END;\n/\nBEGIN a\n/ b", "END;\n/\nBEGIN a/b"}});
-    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ /\nCASE"},
+    expectBeautified(Oracle, {{"a /* b */ / CASE", "a /* b */ / CASE"},
                               {"a -- b\n.) c", "a -- b\n. ) c"},
                               {"a /* b */ #c", "a /* b */ #c"}});
     expectMinified(MySQL, {{"use a\nselect 1\\G\nuse b\nc", "use a\nselect 1\\G\nuse b\nc"}});
@@ -188,6 +188,7 @@ TEST(SqlMeaning, TheLinesOfEachClientKeepTheirMeaning) {
         {{SQLServer}, "SELECT 1;", "\nEXIT(SELECT 2, 'a  b')\n", "SELECT 3"},
         {{SQLServer}, "SELECT 1", "\nreset\n", "SELECT 2"},
         {{SQLServer}, "SELECT a,", "\nED\n", "b FROM t"},
+        {{SQLServer}, "SELECT 1;", "\nQUIT# c\n", "SELECT 2"},
         {{SQLServer}, "SELECT a", "\nGO\n", "EXEC p"},
         {{SQLServer}, "SELECT a", "\nGO 2\n", "EXEC p"},
         {{SQLServer}, "SELECT 1", "\n:r a-b.sql\n", "SELECT 2"},
@@ -238,7 +239,6 @@ TEST(SqlMeaning, AnExpressionThatNamesItsColumnKeepsItsText) {
 }
 
 TEST(SqlMeaning, TextIsLeftAloneFromWhereItsKindsCannotBeTrusted) {
-    expectKept(Dameng, "a", "// it's ", "");
     expectKept(Oracle, "", "PROMPT it's\nselect 'a  ,  b'  from t", "");
     expectKept(PostgreSQL, "COPY t FROM stdin", ";\nit's\n\\.\nselect 'a  ,  b'", "");
     expectKept(PostgreSQL, "SET standard_conforming_strings TO 'off';", "\nselect 'a\\b\\'  ,  c'  ,  1", "");

@@ -16,8 +16,7 @@ namespace {
 constexpr WordPair clausePairs[] = {
     {"GROUP", "BY"}, {"ORDER", "BY"}, {"DEFAULT", "VALUES"}, {"DISABLE", "KEYS"}, {"ENABLE", "KEYS"}};
 constexpr WordSet clauseKeywords{"FROM", "WHERE", "HAVING", "MINUS", "VALUE", "BEGIN"};
-constexpr WordSet breakBeforeWords{"LIMIT", "AND",  "OR",        "SET",   "ELSE",     "ELSEIF",
-                                   "END",   "WHEN", "DELIMITER", "UNTIL", "EXCEPTION"};
+constexpr WordSet breakBeforeWords{"LIMIT", "AND", "OR", "SET", "ELSE", "ELSEIF", "END", "WHEN", "UNTIL", "EXCEPTION"};
 using Sequence = std::array<Word, 4>;
 constexpr Sequence breakBeforeSequences[] = {{"ON", "DUPLICATE", "KEY", "UPDATE"},
                                              {"WITH", "CASCADED", "CHECK", "OPTION"},
@@ -113,13 +112,17 @@ private:
         return isAmong(lastByte(token), noBlankAfterCharacters) || token.kind == commentInExecutableComment;
     }
 
+    /// Only the mysql client has the command, and elsewhere the word may have the standing of a name's part or not
+    /// depending on what touches it.
+    bool isDelimiterWord(const Token& token) const { return source.isMySqlFamily() && token.word == "DELIMITER"; }
+
     bool noBlankBefore(const Token& previous, const Token& current) const {
         return startsWithCloser(current) || joinsWithoutBlank(previous, current);
     }
 
     bool joinsWithoutBlank(const Token& previous, const Token& current) const {
         using enum QVLexType;
-        if (previous.word == "DELIMITER") return false;
+        if (isDelimiterWord(previous)) return false;
         if (lastByte(previous) == '$' && (current.kind == Identifier || current.kind == Number)) return true;
         if (previous.kind == Identifier && firstByte(current) == '$') return true;
         if ((previous.kind == Function || previous.kind == Aggregate) && firstByte(current) == '(') return true;
@@ -142,7 +145,7 @@ private:
 
     bool breaksBefore(size_t i) const {
         const Token& token = tokens[i];
-        if (token.word == "DELIMITER") return true;
+        if (isDelimiterWord(token)) return true;
         if (isInline()) return false;
         // SQL Server needs no semicolon between statements: one that starts a line goes on starting one.
         if (source.is(QVLanguage::SQLServer) && startsSqlServerStatement(token) &&
@@ -173,7 +176,7 @@ private:
         if (i == 0 && token.kind == QVLexType::BlockComment && !isInline()) return lastByte(token) != '.';
         if (i > 0) {
             const Word previous = tokens[i - 1].word;
-            if (previous == "DELIMITER") return true;
+            if (isDelimiterWord(tokens[i - 1])) return true;
             if (!isInline() && (endsLine(previous, token) || isClausePair(previous, token.word))) return true;
         }
         return !isInline() && (breaksBetween(i) || (isClauseKeyword(token) && !beginsTransaction(i)));

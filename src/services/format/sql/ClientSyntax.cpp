@@ -28,18 +28,16 @@ constexpr std::string_view sqlStatementObjects[] = {"CONSTRAINT", "CONSTRAINTS",
 /// The semicolons inside these do not end the statement; only a line with a slash does.
 constexpr std::string_view storedUnits[] = {"FUNCTION", "PACKAGE", "PROCEDURE", "TRIGGER", "TYPE"};
 constexpr std::string_view createModifiers[] = {"CREATE", "EDITIONABLE", "NONEDITIONABLE", "REPLACE"};
-constexpr std::string_view sqlcmdCommands[] = {
-    // clang-format off
-    "CONNECT", "ED", "ERROR", "EXIT", "HELP", "LIST", "LISTVAR", "ON", "OUT", "QUIT", "PERFTRACE", "R", "RESET",
-    "SERVERLIST", "SETVAR", "XML",
-    // clang-format on
-};
 /// sqlcmd takes these for its commands also without their colon.
 constexpr std::string_view sqlcmdBareCommands[] = {"ED", "EXIT", "QUIT", "RESET"};
 constexpr std::string_view mySqlTextCommands[] = {"PAGER", "PROMPT", "SOURCE", "SYSTEM", "TEE"};
 /// These need no semicolon when they have a line to themselves.
-constexpr std::string_view mySqlShortCommands[] = {"CHARSET", "CONNECT", "EXIT", "NOTEE",   "NOWARNING",
-                                                   "QUIT",    "STATUS",  "USE",  "WARNINGS"};
+constexpr std::string_view mySqlShortCommands[] = {
+    // clang-format off
+    "CHARSET", "CLEAR", "CONNECT", "EDIT", "EGO", "EXIT", "GO", "HELP", "NOPAGER", "NOTEE", "NOWARNING", "PRINT",
+    "QUIT", "REHASH", "RESETCONNECTION", "STATUS", "USE", "WARNINGS",
+    // clang-format on
+};
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t none = std::string_view::npos;
@@ -110,6 +108,8 @@ private:
         std::string_view verb;
         std::string_view previousWord;
         bool isBlock = false;
+        /// Only the words that start the statement say whether it creates a stored unit.
+        bool mayNameUnit = true;
         bool isVirtualTable = false;
         bool hasInlineData = false;
         /// Rows for the COPY commands that psql sends with this statement, joined to them by "\;".
@@ -130,8 +130,9 @@ private:
         case QVLanguage::MySQL:
         case QVLanguage::MariaDB:
             if (c == '\\') return takeMySqlEscape(opensLine);
-            if (line.first != position && !statement.hasStarted) return keepDelimiterWordInCompany();
-            return (line.first == position && takeDelimiterCommand()) || (mayBeCommand && takeMySqlCommand());
+            // The client reads its commands by their names only as the first word of a line.
+            if (line.first != position) return !statement.hasStarted && keepMySqlCommandInCompany();
+            return mayBeCommand && (takeDelimiterCommand() || takeMySqlCommand());
         case QVLanguage::PostgreSQL: return c == '\\' && takePsqlCommand(opensLine);
         case QVLanguage::Oracle:
         case QVLanguage::Dameng:
@@ -143,15 +144,25 @@ private:
             return (isAmong(c, "/.") && takeSlash(opensLine)) || (mayBeCommand && takeSqlPlusCommand());
         case QVLanguage::SQLite:
             if (c == '(' && statement.isVirtualTable) return takeModuleArguments();
-            return mayBeCommand && c == '.' && Ascii::isAlpha(source.at(position + 1)) && takeCommandLine();
+            if (c != '.' || statement.hasStarted) return false;
+            if (opensLine) return takeDotLine();
+            // A line break before it would make it a command of the client.
+            source.mark(position, StaysUnbroken);
+            return false;
         case QVLanguage::SQLServer:
             if (Ascii::toUpper(c) == 'G') return takeGo(opensLine);
-            if (isOneOf(wholeWord(), sqlcmdBareCommands)) return takeBareSqlcmdCommand(opensLine);
-            return opensLine &&
-                   (c == ':' ? source.matches(position + 1, "!!") || isOneOf(wordAt(position + 1), sqlcmdCommands)
-                             : source.matches(position, "!!")) &&
-                   takeCommandLine();
-        default: return mayBeCommand && c == '!' && takeCommandLine();
+            if (isOneOf(wordAt(position), sqlcmdBareCommands)) return takeSqlcmdCommand(opensLine);
+            // No statement starts with a colon: sqlcmd reads the line, and refuses a command that it lacks.
+            if (c == ':' ? !source.matches(position + 1, "!!") && !Ascii::isAlpha(source.at(position + 1))
+                         : !source.matches(position, "!!"))
+                return false;
+            return takeSqlcmdCommand(opensLine);
+        default:
+            if (c != '!' || statement.hasStarted) return false;
+            if (opensLine) return takeCommandLine();
+            // A line break before it would make it a command of the client.
+            source.mark(position, StaysUnbroken);
+            return false;
         }
     }
 
@@ -166,58 +177,76 @@ private:
         copyUpTo(source.isCode(end) ? source.trimmedEnd(position, end) : end);
     }
 
-    bool takeCommandLine() {
+    /// A command that something precedes on its line, a comment for instance, keeps it there: without it the client
+    /// might read the command where it did not before.
+    void startCommandLine() {
         source.mark(line.first, NeedsBreak);
         source.mark(position, Unindented);
+        if (line.first == position) return;
+        source.mark(position, StaysUnbroken);
+        // SQL*Plus may then read a statement, which an empty line ends.
+        if (source.isOracleFamily()) statement.hasStarted = true;
+    }
+
+    bool takeCommandLine() {
+        startCommandLine();
         copyRestOfLine();
         return true;
     }
 
+    /// The command takes the rest of its line for its argument, which the client reads up to the first blank, and
+    /// ignores what follows. The line stays as it stands.
     bool takeDelimiterCommand() {
-        if (!is(wholeWord(), "DELIMITER")) return false;
+        if (!is(wordAt(position), "DELIMITER")) return false;
         const size_t wordEnd = source.wordEnd(position);
+        // So that "delimiter-1;" is a statement.
+        if (keepNameWhole(wordEnd)) return false;
         const size_t start = source.skipSpaces(wordEnd);
         size_t end = start;
         while (end < source.end() && !Ascii::isSpace(source.at(end))) ++end;
-        if (start == wordEnd || start == end) return false;
-        const size_t rest = source.skipSpaces(end);
-        // In the middle of a statement this is more likely a column of that name.
-        if (statement.hasStarted && (Ascii::isAlnum(source.at(start)) || rest != source.lineEnd(rest))) return false;
-
-        delimiter = source.slice(start, std::min(end, start + maxDelimiterLength));
-        if (delimiter.size() > 2 && isQuoted(source.kind(start))) delimiter = delimiter.substr(1, delimiter.size() - 2);
-        source.addDelimiter(delimiter);
-        source.mark(position, NeedsBreak);
-        source.mark(start, NeedsBlank);
-        position = source.reclassify(start, end, verbatim);
-        const bool commentFollows = withoutExecutableFlag(source.kind(rest)) == QVLexType::LineComment;
-        if (!commentFollows && rest != source.lineEnd(rest)) {
-            // The client ignores the rest of the line, which is to stay there as it stands.
-            position = rest;
-            source.mark(position, NeedsBlank);
-            copyRestOfLine();
-        } else if (!commentFollows) {
-            source.mark(position, NeedsBreak);
+        if (end > start) {
+            delimiter = source.slice(start, std::min(end, start + maxDelimiterLength));
+            if (delimiter.size() > 2 && isQuoted(source.kind(start)))
+                delimiter = delimiter.substr(1, delimiter.size() - 2);
+            source.addDelimiter(delimiter);
         }
+        // Without an argument the client refuses the command, which still has its line to itself.
+        takeCommandLine();
         statement = {};
         return true;
     }
 
-    /// Only as the first thing on its line is this the client's command, and a line break would make it one.
-    bool keepDelimiterWordInCompany() {
-        if (is(wholeWord(), "DELIMITER")) source.mark(position, StaysUnbroken);
+    /// A name that a line break before it would make a command, or a blank after it where it starts a line.
+    bool keepMySqlCommandInCompany() {
+        const std::string_view word = wordAt(position);
+        if (!is(word, "DELIMITER") && !isOneOf(word, mySqlTextCommands) && !isOneOf(word, mySqlShortCommands))
+            return false;
+        source.mark(position, StaysUnbroken);
+        keepNameWhole(position + word.size());
         return false;
     }
 
+    /// The client reads the name of a command up to a blank: with none after it, the line is SQL, and stays so.
+    bool keepNameWhole(size_t wordEnd) {
+        if (wordEnd >= source.end() || Ascii::isSpace(source.at(wordEnd))) return false;
+        source.mark(wordEnd, Tied);
+        return true;
+    }
+
     bool takeMySqlCommand() {
-        const std::string_view word = wholeWord();
-        if (isOneOf(word, mySqlTextCommands) && source.at(position + word.size()) == ' ') return takeCommandLine();
-        if (!isOneOf(word, mySqlShortCommands)) return false;
+        const std::string_view word = wordAt(position);
+        const bool takesText = isOneOf(word, mySqlTextCommands);
+        if (!takesText && !isOneOf(word, mySqlShortCommands)) return false;
+        const size_t wordEnd = position + word.size();
+        if (keepNameWhole(wordEnd)) return false;
+        if (takesText && isBlank(source.at(wordEnd)) && !Ascii::isLineEnd(source.at(wordEnd))) return takeCommandLine();
         const size_t end = source.trimmedEnd(position, source.lineEnd(position));
-        if (source.slice(position, end).find(delimiter) != none || isCopiedExactly(source.kind(end))) return false;
-        source.mark(line.first, NeedsBreak);
-        source.mark(end, NeedsBreak);
-        position = end;
+        const size_t delimiterAt = source.slice(position, end).find(delimiter);
+        if (delimiterAt == none) return takeCommandLine();
+        // At the delimiter the client runs the statement itself when it starts with the name of a command. Cut into
+        // lines, its first line would be a command of its own.
+        startCommandLine();
+        position = source.reclassify(position, position + delimiterAt, verbatim);
         return true;
     }
 
@@ -237,6 +266,8 @@ private:
     bool takePsqlCommand(bool opensLine) {
         if (source.at(position + 1) == ';') return takeJoinedStatementEnd();
         const size_t start = position;
+        // Where a line break comes to stand before it, it stands in the first column as a command on its own line does.
+        source.mark(position, Unindented);
         if (opensLine)
             takeCommandLine();
         else
@@ -283,17 +314,23 @@ private:
 
     /// A separator has a line to itself, apart from a repeat count or a comment, and must keep it.
     bool takeSeparatorLine(size_t end) {
-        source.mark(line.first, NeedsBreak);
+        startCommandLine();
         // The first column is where every version of the client looks for it.
         source.mark(line.first, Unindented);
         position = source.skipSpaces(end);
         if (position == source.lineEnd(position)) {
             source.mark(end, NeedsBreak);
-        } else {
-            source.mark(position, position == end ? Tied : NeedsBlank);
-            copyRestOfLine();
+            statement = {};
+            return true;
         }
-        statement = {};
+        source.mark(position, position == end ? Tied : NeedsBlank);
+        copyRestOfLine();
+        // SQL*Plus wants no comment after a terminator, and may take the line for part of a statement, which an empty
+        // line then ends: such a line is kept as well.
+        if (source.isOracleFamily())
+            statement.hasStarted = true;
+        else
+            statement = {};
         return true;
     }
 
@@ -311,7 +348,9 @@ private:
     /// "/" alone on its line runs the statement or block, and "." alone on its line ends it without running it.
     bool takeSlash(bool opensLine) {
         if (opensLine && line.first == position && isLastOnLine(position + 1)) return takeSeparatorLine(position + 1);
-        keepInCompany(position + 1, line.first == position);
+        // It neither starts nor ends a line, since the layout may join a line that it starts to the one before.
+        source.mark(position, StaysUnbroken);
+        source.mark(position + 1, StaysUnbroken);
         return false;
     }
 
@@ -322,13 +361,15 @@ private:
         const char next = source.at(source.skipSpaces(end));
         if (opensLine && (isLastOnLine(end) || Ascii::isDigit(next) || isAmong(next, ";$")))
             return takeSeparatorLine(end);
-        // No statement starts with a column named "go", so after a semicolon the separator is meant.
-        if (opensLine || statement.hasStarted) keepInCompany(end, opensLine);
+        // Where the client takes the word for no separator, no other line may make it one.
+        keepInCompany(end, opensLine);
+        if (line.first != position) source.mark(position, StaysUnbroken);
         return false;
     }
 
-    /// A word that a line break before it would make a command is kept off the start of a line.
-    bool takeBareSqlcmdCommand(bool opensLine) {
+    /// sqlcmd reads its commands as the first thing on a line. Elsewhere a line break before one would make it a
+    /// command.
+    bool takeSqlcmdCommand(bool opensLine) {
         if (opensLine && line.first == position) return takeCommandLine();
         source.mark(position, StaysUnbroken);
         return false;
@@ -337,14 +378,20 @@ private:
     bool takeSqlPlusCommand() {
         // "$" runs a host command on Windows, as "!" does elsewhere.
         if (isAmong(source.at(position), "@!$`")) return takeCommandLine();
-        const std::string_view word = wholeWord();
+        const std::string_view word = wordAt(position);
+        // Where no blank parts the name from what follows, the line may as well be SQL, which keeps its empty lines.
+        const char after = source.at(position + word.size());
         if (!isSqlPlusCommand(word)) return false;
+        if (after != '\0' && after != ';' && !Ascii::isSpace(after)) {
+            // A blank would make it the command.
+            source.mark(position + word.size(), Tied);
+            return false;
+        }
         const std::string_view next = wordAt(source.skipSpaces(position + word.size()));
         if ((is(word, "SET") || is(word, "START")) && isOneOf(next, sqlStatementObjects)) return false;
         if ((is(word, "EXECUTE") && is(next, "IMMEDIATE")) || (is(word, "EXIT") && is(next, "WHEN"))) return false;
 
-        source.mark(line.first, NeedsBreak);
-        source.mark(position, Unindented);
+        startCommandLine();
         size_t end = source.lineEnd(position);
         // A hyphen at the end of the line continues the command.
         while (end < source.end() && source.at(source.trimmedEnd(position, end) - 1) == '-' &&
@@ -373,6 +420,25 @@ private:
         while (next < source.end() && isBlank(source.at(next))) ++next;
         source.mark(next, AfterEmptyLine);
         statement = {};
+    }
+
+    /// sqlite3 takes every line that starts with a dot in the first column for its command, and no other. Anywhere else
+    /// the dot is SQL and must not come to stand there: the line's white space stays as it is, and what precedes it on
+    /// its line stays there.
+    bool takeDotLine() {
+        size_t lineStart = position;
+        while (lineStart > 0 && !Ascii::isLineEnd(source.at(lineStart - 1))) --lineStart;
+        const bool afterByteOrderMark =
+            lineStart == 0 && position == byteOrderMark.size() && source.matches(0, byteOrderMark);
+        if (lineStart == position || afterByteOrderMark) return takeCommandLine();
+        statement.hasStarted = true;
+        if (line.first != position) {
+            source.mark(position, StaysUnbroken);
+            return false;
+        }
+        position = lineStart;
+        copyRestOfLine();
+        return true;
     }
 
     /// Java, JavaScript or wrapped source, up to the line with the slash.
@@ -423,13 +489,17 @@ private:
             statement = {};
             return true;
         }
-        if (source.at(position) != ';') return false;
+        // While the mysql client has a delimiter of its own, a semicolon ends nothing for it.
+        if (source.at(position) != ';' || (source.isMySqlFamily() && delimiter != ";")) return false;
         ++position;
-        // SQL*Plus takes a semicolon for the end of a statement only at the end of a line.
-        const size_t next = source.skipSpaces(position);
-        if (source.isOracleFamily() && !statement.isBlock &&
-            (next == source.end() || Ascii::isLineEnd(source.at(next))))
-            source.mark(position, NeedsBreak);
+        if (source.isOracleFamily() && !statement.isBlock) {
+            // SQL*Plus takes a semicolon for the end of a statement only at the end of a line. Elsewhere, even before a
+            // comment, it is part of the statement, which must not end there.
+            const size_t next = source.skipSpaces(position);
+            const bool endsLine = next == source.end() || Ascii::isLineEnd(source.at(next));
+            source.mark(position, endsLine ? NeedsBreak : StaysUnbroken);
+            if (!endsLine) return true;
+        }
         if (statement.hasInlineData || statement.inlineDataSets > 0)
             copyInlineData();
         else
@@ -478,7 +548,8 @@ private:
         if (is(statement.verb, "BEGIN") || is(statement.verb, "DECLARE")) statement.isBlock = true;
         if (!is(statement.verb, "CREATE")) return;
         const std::string_view previous = statement.previousWord;
-        if (isOneOf(word, storedUnits) && isOneOf(previous, createModifiers)) statement.isBlock = true;
+        if (statement.mayNameUnit && isOneOf(word, storedUnits)) statement.isBlock = true;
+        statement.mayNameUnit = statement.mayNameUnit && (isOneOf(word, createModifiers) || is(word, "OR"));
         if ((is(previous, "JAVA") && is(word, "SOURCE")) || (is(previous, "LANGUAGE") && is(word, "JAVASCRIPT")) ||
             (is(word, "WRAPPED") && statement.isBlock && isLastOnLine(position)))
             copyForeignSource();

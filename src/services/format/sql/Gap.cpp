@@ -57,7 +57,9 @@ public:
         if (first == '{') return last != '$' && last != ':';
         if (either(Edge::Punctuation)) return true;
         // After a dot, only those names count as words that may stand apart from it.
-        if (left == Edge::Dot && right == Edge::Name) return previous.kind == QVLexType::Dot && current.word != Word();
+        // SQL Server's lexer looks up no word that touches a dot, and would look up one that no longer does.
+        if (left == Edge::Dot && right == Edge::Name)
+            return previous.kind == QVLexType::Dot && current.word != Word() && !source.is(QVLanguage::SQLServer);
         if (either(Edge::Dot) || either(Edge::Unknown) || left == right) return false;
         if (left == Edge::Operator) return mayPartAfterOperator();
         if (right == Edge::Operator) return mayPartBeforeOperator();
@@ -203,11 +205,16 @@ private:
 
     bool mayJoinDot() const {
         if (left == right) return false;
+        // A word that touches a dot is a member's name, for which the layout knows no rule.
+        if (left == Edge::Dot && current.word != Word()) return false;
         if (either(Edge::Operator)) return !isAmong(last, ":?") && !endsInExponentSign();
         if (isInRange()) return true;
         if (left == Edge::Dot) {
             const bool startsPrefixedString = right == Edge::Quote && Ascii::isAlpha(first);
             if (Ascii::isDigit(first) || first == '@' || startsPrefixedString) return false;
+            // SQL Server's lexer looks up no word that touches a dot.
+            if (source.is(QVLanguage::SQLServer) && right == Edge::Name && current.kind != QVLexType::Identifier)
+                return false;
             return previous.kind == QVLexType::Dot && !endsVariableOrNumber();
         }
         if (Ascii::isDigit(afterFirst())) return false;

@@ -17,9 +17,10 @@ size_t markLineComment(Source& source, size_t position) {
     const size_t lineEnd = source.lineEnd(position);
     const bool endsInLoneReturn = source.at(lineEnd) == '\r' && source.at(lineEnd + 1) != '\n';
     if (endsInLoneReturn && !source.is(QVLanguage::PostgreSQL)) {
-        // The editor ends the comment here and most servers do not. Copying up to the LF is right for both readings.
+        // The editor ends the comment here and most servers and clients do not. A comment up to the LF, copied as it
+        // stands, is right for both readings.
         size_t end = nextLineFeed(source, lineEnd);
-        end = source.reclassify(position, end, verbatim);
+        end = source.reclassify(position, end, QVLexType::LineComment);
         source.mark(end, NeedsBreak);
         return end;
     }
@@ -37,7 +38,7 @@ size_t markBlockComment(Source& source, size_t position) {
     // An unclosed comment reads differently without its last blanks: "/*" alone at the end is two operators.
     const bool isUnclosed = end == source.end() && (comment.size() < 4 || !comment.ends_with("*/"));
     if (isUnclosed) return source.reclassify(position, end, verbatim);
-    if ((isExecuted || isHintWithString) && comment.find('\n') != std::string_view::npos)
+    if ((isExecuted || isHintWithString) && comment.find_first_of("\r\n") != std::string_view::npos)
         return source.reclassify(position, end, verbatim);
     return end;
 }
@@ -51,15 +52,20 @@ size_t markPath(Source& source, size_t position, std::string_view terminators) {
     return source.reclassify(position, end, verbatim);
 }
 
+/// file:///tmp/a.csv. The lexer reads no comment in it, and where it read one, after "::" for instance, no address is.
 size_t markUrl(Source& source, size_t colon) {
     size_t scheme = colon;
     while (scheme > 0 && Ascii::isAlnum(source.at(scheme - 1))) --scheme;
+    if (scheme == colon || !source.isCode(colon + 1)) return colon;
     return markPath(source, scheme, ";");
 }
 
 /// A Snowflake path into semi-structured data: v:a[0].b.
 size_t markDataPath(Source& source, size_t colon) {
-    if (colon == 0 || isAmong(source.at(colon - 1), ":=") || isAmong(source.at(colon + 1), ":=")) return colon;
+    // The path follows the name of a column, a quoted name or a subscript.
+    const bool followsValue = colon > 0 && (source.isNameByte(colon - 1) || isAmong(source.at(colon - 1), "]\")"));
+    if (!followsValue || isAmong(source.at(colon + 1), ":=")) return colon;
+    source.mark(colon, Tied);
     size_t end = colon + 1;
     while (isQuoted(source.kind(end)) || Ascii::isWordChar(source.at(end)) || isAmong(source.at(end), ".[]"))
         source.mark(end++, Tied);
@@ -69,7 +75,8 @@ size_t markDataPath(Source& source, size_t colon) {
 /// In SQL Server a backslash at the end of a line continues a binary constant in the first column of the next.
 size_t markContinuation(Source& source, size_t backslash) {
     const size_t lineFeed = backslash + (source.at(backslash + 1) == '\r' ? 2 : 1);
-    if (source.at(lineFeed) != '\n') return backslash;
+    const bool followsNumber = backslash > 0 && source.kind(backslash - 1) == QVLexType::Number;
+    if (source.at(lineFeed) != '\n' || !followsNumber) return backslash;
     return source.reclassify(backslash, source.wordEnd(lineFeed + 1), verbatim);
 }
 
@@ -133,9 +140,6 @@ size_t markCode(Source& source, size_t position) {
         const bool startsComment = source.isMySqlFamily() && next == '-' && source.isCode(position + 1) && third <= ' ';
         return startsComment ? markLineComment(source, position) : position;
     }
-    case '/':
-        return next == '/' && (source.is(Snowflake) || source.is(Dameng)) ? markLineComment(source, position)
-                                                                          : position;
     case '&':
         if (source.is(PostgreSQL)) return markUnicodePrefix(source, position);
         return source.isOracleFamily() || source.is(Snowflake) ? markSubstitutionVariable(source, position) : position;

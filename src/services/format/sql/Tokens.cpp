@@ -53,13 +53,17 @@ size_t readToken(const Source& source, size_t start) {
     }
     // The lexers give no kind to a character beyond ASCII, so it goes with the code before it.
     const bool isCode = !isComment(kind);
-    // A ";" that ends a statement is a token of its own, also where the lexer ran it into an operator: "*;".
-    const auto endsAtSemicolon = [&] {
-        return kind == QVLexType::Operator && (source.at(end) == ';' || source.at(end - 1) == ';');
+    // A semicolon is a token of its own, so that what comes to touch it does not move the end of a clause. SQL
+    // Server's operators have the default kind, as white space has: a blank parts them, wherever a line ends.
+    if (isCode && source.at(start) == ';') return end;
+    const auto continues = [&](size_t position) {
+        if (source.at(position - 1) == '\n' || (isCode && source.at(position) == ';')) return false;
+        if (kind == QVLexType::Default && isBlank(source.at(position)) != isBlank(source.at(position - 1)))
+            return false;
+        return source.kind(position) == kind ||
+               (isCode && Ascii::isBeyond(source.at(position)) && source.isCode(position));
     };
-    while (end < source.end() && source.at(end - 1) != '\n' && !endsAtSemicolon() &&
-           (source.kind(end) == kind || (isCode && Ascii::isBeyond(source.at(end)) && source.isCode(end))))
-        ++end;
+    while (end < source.end() && continues(end)) ++end;
     return end;
 }
 
