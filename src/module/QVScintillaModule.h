@@ -356,6 +356,9 @@ private:
 
     /// How many sends are in progress. A notification that arrives during one comes from the module's own change.
     int sendDepth = 0;
+    /// How many reports of a change of the text are in progress. The control refuses any other change of its text
+    /// until they end, and its undo history, which an undo may be walking, must not be rewritten before.
+    int changeReports = 0;
     uint64_t lookChangeCount = 0;
     /// The width of a digit in the line numbers, as last measured.
     struct DigitWidth {

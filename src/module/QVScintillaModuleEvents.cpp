@@ -1,5 +1,6 @@
 // What the host forwards from the control's window: notifications, keys and the mouse.
 
+#include "core/FaultSafeDefer.h"
 #include "module/QVScintillaModule.h"
 
 #include "module/ReservedNumbers.h"
@@ -12,6 +13,12 @@ static_assert(QV::Modification::insertText == SC_MOD_INSERTTEXT && QV::Modificat
 void QVScintillaModule::handleNotification(const SCNotification& notification) {
     knownStyledEnd = 0;
     const unsigned code = notification.nmhdr.code;
+    constexpr int textChanges = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE;
+    const bool reportsChange = code == SCN_MODIFIED && (notification.modificationType & textChanges) != 0;
+    if (reportsChange) ++changeReports;
+    const QV::FaultSafeDefer reported{[this, reportsChange] {
+        if (reportsChange) --changeReports;
+    }};
     const int modificationType =
         sendDepth > 0 ? notification.modificationType & ~SC_PERFORMED_USER : notification.modificationType;
 

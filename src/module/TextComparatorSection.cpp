@@ -235,6 +235,9 @@ int64_t QVScintillaModule::TextComparator::addedLeadingBytes() {
 }
 
 bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert) {
+    // While the control reports a change it takes no other, and an undo may be walking the history: neither the
+    // undo collection nor the history may change under it.
+    if (module.changeReports > 0) return false;
     const int64_t oldLength = module.getTextLength();
     UndoHistory history = readUndoHistory();
     // Turning collection off or on ends every open undo group, the host's own among them. They are opened again,

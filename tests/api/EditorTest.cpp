@@ -256,6 +256,34 @@ TEST_F(Editor, AComparisonInsideAnUndoGroupLeavesTheGroupOpenAndWhole) {
     qv_colorMapDestroy(colors);
 }
 
+TEST_F(Editor, AComparisonAskedForWhileAnUndoIsReportedLeavesTheHistoryWhole) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    qv_controllerInsertText(editor, 0, "a ");
+    qv_controllerInsertText(editor, 0, "b ");
+
+    // The undo is still walking the history when its change is reported, inside a group of the host's.
+    bool compared = false;
+    editor.onEvent = [&](int, void*) {
+        if (!std::exchange(compared, true)) qv_textComparatorCompare(editor, other, colors);
+    };
+    editor.window.send(SCI_BEGINUNDOACTION);
+    qv_controllerUndo(editor);
+    editor.window.send(SCI_ENDUNDOACTION);
+    editor.onEvent = nullptr;
+    ASSERT_TRUE(compared);
+    EXPECT_EQ(editor.window.send(SCI_GETSTATUS), SC_STATUS_OK);
+    qv_textComparatorClearDifferences(editor, other);
+    EXPECT_EQ(editor.text(), "a " + text);
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), text);
+    qv_controllerRedo(editor);
+    qv_controllerRedo(editor);
+    EXPECT_EQ(editor.text(), "b a " + text);
+    qv_colorMapDestroy(colors);
+}
+
 TEST_F(Editor, AFileGoesOutAndComesBackAndAFailureTellsWhy) {
     std::string error(8, '#');
     const auto load = [&](const wchar_t* path) {
