@@ -48,6 +48,8 @@ void QVController::setText(const char* text, int64_t length) {
     const std::string newText(text, static_cast<size_t>(length));
 
     IQVModule& editor = module();
+    // The comparison's line is no part of the text that is replaced, and must not come back with an undo.
+    editor.textComparator()->removeLeadingLine();
     const QV::UndoGroup undo{editor};
     editor.clearText();
     editor.addText(newText.data(), length);

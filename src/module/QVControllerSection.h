@@ -236,6 +236,8 @@ public:
     virtual void setColors(const ColorMap& colorMap) { colors = colorMap; }
     /// The bytes that the comparison has put before the user's text, which readers of that text pass over.
     virtual int64_t addedLeadingBytes() { return 0; }
+    /// Takes out the line that the comparison has put above the text, leaving no step in the undo history.
+    virtual void removeLeadingLine() {}
 
     virtual ~TextComparator() = default;
 

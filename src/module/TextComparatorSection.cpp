@@ -237,10 +237,16 @@ int64_t QVScintillaModule::TextComparator::addedLeadingBytes() {
 bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert) {
     const int64_t oldLength = module.getTextLength();
     UndoHistory history = readUndoHistory();
+    // Turning collection off or on ends every open undo group, the host's own among them. They are opened again,
+    // which ends the step before them; the history written back below keeps that step open for the next to join.
+    const auto openGroups = module.send(SCI_GETUNDOSEQUENCE);
     {
         const bool collecting = module.send(SCI_GETUNDOCOLLECTION) != 0;
         module.send(SCI_SETUNDOCOLLECTION, false);
-        const QV::FaultSafeDefer restore{[this, collecting] { module.send(SCI_SETUNDOCOLLECTION, collecting); }};
+        const QV::FaultSafeDefer restore{[this, collecting, openGroups] {
+            module.send(SCI_SETUNDOCOLLECTION, collecting);
+            for (auto group = openGroups; group > 0; --group) module.send(SCI_BEGINUNDOACTION);
+        }};
         module.runEditable([&] {
             if (insert) {
                 module.insertBytes(0, "\n");
@@ -250,13 +256,15 @@ bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert)
         });
     }
     // The control refuses a change that is asked for while it reports another.
-    if (module.getTextLength() == oldLength) return false;
+    const bool changed = module.getTextLength() != oldLength;
 
-    // A step at the very start of the text was taken in the line itself, and stays there.
-    for (UndoHistory::Action& action : history.actions)
-        action.position = std::max<int64_t>(action.position + (insert ? 1 : -1), 0);
-    writeUndoHistory(history);
-    return true;
+    if (changed) {
+        // A step at the very start of the text was taken in the line itself, and stays there.
+        for (UndoHistory::Action& action : history.actions)
+            action.position = std::max<int64_t>(action.position + (insert ? 1 : -1), 0);
+    }
+    if (changed || openGroups > 0) writeUndoHistory(history);
+    return changed;
 }
 
 void QVScintillaModule::TextComparator::adoptLeadingLine() {

@@ -22,6 +22,7 @@ public:
     void clearDifferences(QVControllerSection::TextComparator* other) override;
     void applyColors() override;
     int64_t addedLeadingBytes() override;
+    void removeLeadingLine() override;
 
 private:
     /// Styles above the lexers' range, allocated by the control.
@@ -42,7 +43,6 @@ private:
     void replaceBlankRows(const std::vector<int64_t>& countByLine);
 
     bool insertLeadingLine();
-    void removeLeadingLine();
 
     /// Valid until the next change.
     std::string_view text();

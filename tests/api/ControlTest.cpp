@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -113,6 +115,78 @@ TEST(ControlScrollBars, AreDrawnAfterAnEditAsForTheTextItLeaves) {
         EXPECT_TRUE(shown(edited, count) == shown(fresh, count));
     }
     EXPECT_FALSE(shown(edited, 20) == longer) << "the scroll bar shows how much there is";
+}
+
+std::string numberedLines(int count, std::string_view each = "line") {
+    std::string text;
+    for (int line = 0; line < count; ++line) text += std::string(each) + ' ' + std::to_string(line) + '\n';
+    return text;
+}
+
+/// Whether the vertical bar is shown, its range, page and thumb.
+auto verticalBar(const ControlWindow& control) {
+    SCROLLINFO info{sizeof(info), SIF_ALL};
+    GetScrollInfo(control.handle(), SB_VERT, &info);
+    const bool shown = (GetWindowLongPtrW(control.handle(), GWL_STYLE) & WS_VSCROLL) != 0;
+    return std::tuple{shown, info.nMin, info.nMax, info.nPage, info.nPos};
+}
+
+/// Edits between two paints, as a command of the host makes them, may show the vertical bar, hide it, or both. The
+/// next paint leaves it as for the text and the view that it finds, the thumb at the first line shown.
+TEST(ControlScrollBars, AfterEditsBetweenTwoPaintsShowTheTextAndTheView) {
+    struct Case {
+        int linesBefore;
+        int linesAfter;
+        int caretLine;
+    };
+    for (const auto& [before, after, caretLine] :
+         {Case{1, 200, 150}, {3, 200, 199}, {200, 1, 0}, {200, 3, 2}, {200, 150, 100}, {3, 5, 4}}) {
+        SCOPED_TRACE(testing::Message() << before << " lines to " << after << ", the caret on line " << caretLine);
+        const ControlWindow edited(200, 100);
+        const ControlWindow fresh(200, 100);
+        edited.show();
+        fresh.show(300, 0);
+        edited.send(SCI_SETTEXT, 0, numberedLines(before).c_str());
+        edited.send(SCI_GOTOLINE, before - 1);
+        ControlWindow::pumpMessages();
+
+        // The whole text is deleted before the new one goes in, and the caret then scrolls the view.
+        edited.send(SCI_SETTEXT, 0, numberedLines(after, "edited").c_str());
+        edited.send(SCI_GOTOLINE, caretLine);
+        fresh.send(SCI_SETTEXT, 0, numberedLines(after, "edited").c_str());
+        ControlWindow::pumpMessages();
+        fresh.send(SCI_GOTOLINE, caretLine);
+        ControlWindow::pumpMessages();
+
+        EXPECT_EQ(verticalBar(edited), verticalBar(fresh));
+        EXPECT_EQ(std::get<4>(verticalBar(edited)), edited.send(SCI_GETFIRSTVISIBLELINE));
+        EXPECT_TRUE(windowPixels(edited.handle()) == windowPixels(fresh.handle()));
+    }
+}
+
+/// A wrapped text is laid out for the width that the bar leaves, and whoever counts its rows needs that width before
+/// the next paint.
+TEST(ControlScrollBars, NarrowAWrappedTextAtOnce) {
+    const ControlWindow edited(200, 100);
+    const ControlWindow fresh(200, 100);
+    for (const ControlWindow* control : {&edited, &fresh}) control->send(SCI_SETWRAPMODE, SC_WRAP_CHAR);
+    edited.show();
+    fresh.show(300, 0);
+    // Each line nearly fills the view, and takes a second row once the bar is there.
+    const std::string text = numberedLines(40, std::string(20, 'w'));
+    fresh.send(SCI_SETTEXT, 0, text.c_str());
+    ControlWindow::pumpMessages();
+    ASSERT_TRUE(std::get<0>(verticalBar(fresh)));
+
+    // The control wraps the lines that it is asked to show.
+    const auto rows = [](const ControlWindow& control, int line) {
+        control.send(SCI_ENSUREVISIBLE, line);
+        return control.send(SCI_WRAPCOUNT, line);
+    };
+    edited.send(SCI_SETTEXT, 0, text.c_str());
+    rows(edited, 39);
+    EXPECT_TRUE(std::get<0>(verticalBar(edited)));
+    for (const int line : {0, 20, 39}) EXPECT_EQ(rows(edited, line), rows(fresh, line)) << line;
 }
 
 TEST_F(Control, PlaceholderIsDrawnDimmedOnTheRepaintMessageOnly) {

@@ -188,6 +188,74 @@ TEST_F(Editor, AComparisonsLeadingLineReachesNoFileNoUndoStepAndNoModifiedState)
     qv_colorMapDestroy(colors);
 }
 
+TEST_F(Editor, ReplacingTheWholeTextUnderAComparisonUndoesToTheUsersText) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    qv_textComparatorCompare(editor, other, colors);
+    ASSERT_EQ(editor.text(), "\n" + text);
+
+    editor.setText("SELECT 2");
+    EXPECT_EQ(editor.text(), "SELECT 2");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), text);
+    EXPECT_FALSE(qv_controllerCanUndo(editor));
+    qv_controllerRedo(editor);
+    EXPECT_EQ(editor.text(), "SELECT 2");
+    qv_colorMapDestroy(colors);
+}
+
+TEST_F(Editor, AComparisonInsideAnUndoGroupLeavesTheGroupOpenAndWhole) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    const auto end = [&] { return static_cast<int64_t>(editor.text().size()); };
+
+    // The host's own group, with a step in it before the comparison and one after.
+    editor.window.send(SCI_BEGINUNDOACTION);
+    qv_controllerInsertText(editor, end(), " x");
+    qv_textComparatorCompare(editor, other, colors);
+    EXPECT_EQ(editor.window.send(SCI_GETUNDOSEQUENCE), 1);
+    qv_controllerInsertText(editor, end(), " y");
+    editor.window.send(SCI_ENDUNDOACTION);
+    EXPECT_EQ(editor.window.send(SCI_GETUNDOSEQUENCE), 0);
+    ASSERT_EQ(editor.text(), "\n" + text + " x y");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "\n" + text);
+    EXPECT_FALSE(qv_controllerCanUndo(editor));
+
+    // Taken out again inside a group, the line leaves the group as whole.
+    qv_controllerRedo(editor);
+    editor.window.send(SCI_BEGINUNDOACTION);
+    qv_textComparatorClearDifferences(editor, other);
+    qv_controllerInsertText(editor, end(), " z");
+    editor.window.send(SCI_ENDUNDOACTION);
+    EXPECT_EQ(editor.window.send(SCI_GETUNDOSEQUENCE), 0);
+    ASSERT_EQ(editor.text(), text + " x y z");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), text + " x y");
+    qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), text);
+    EXPECT_FALSE(qv_controllerCanUndo(editor));
+
+    // The report of an edit that is typed comes while the library's own group may be open.
+    bool compared = false;
+    editor.onEvent = [&](int code, void*) {
+        if (code != QV_EVENT_INFO_AT_POSITION || std::exchange(compared, true)) return;
+        qv_textComparatorCompare(editor, other, colors);
+    };
+    qv_controllerGotoPos(editor, end());
+    editor.window.type(" (");
+    editor.onEvent = nullptr;
+    EXPECT_TRUE(compared);
+    EXPECT_EQ(editor.window.send(SCI_GETUNDOSEQUENCE), 0);
+    editor.setText("SELECT 2");
+    EXPECT_EQ(editor.window.send(SCI_GETUNDOSEQUENCE), 0);
+    while (qv_controllerCanUndo(editor)) qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), text);
+    qv_colorMapDestroy(colors);
+}
+
 TEST_F(Editor, AFileGoesOutAndComesBackAndAFailureTellsWhy) {
     std::string error(8, '#');
     const auto load = [&](const wchar_t* path) {
