@@ -125,6 +125,10 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         {SQLServer, "SELECT a FROM t WHERE1. c1.DELIMITER  = 0x1F;", 3},
         // A Snowflake path into a value follows a name, not the start of a line.
         {Snowflake, "\n:\"a\"\"b\"r\nSELECT 1", 3},
+        // A colon before a keyword is no label, whatever the word before it.
+        {MySQL, "SELECT @v 2abc:VALUES= 1, @@session.sql_mode FROM `t` LIMIT 10;", 3},
+        // Two commas that come to touch are still two tokens of the bracket group.
+        {SQLite, "SELECT f(a, ,b);", 3},
     };
     for (const auto& [language, text, maxInlineBracketTokens] : cases) {
         const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);

@@ -154,6 +154,17 @@ private:
     /// Snowflake's instance!method().
     bool isMethodCall(size_t mark) const { return source.is(QVLanguage::Snowflake) && source.at(mark + 1) != '='; }
 
+    /// A word that touches a colon after a name is a word of its own, but with a blank before the colon the two would
+    /// make a parameter. Only MySQL's label before its block parts from the colon, and so keeps its standing.
+    bool gluesColonToWord() const {
+        const size_t word = current.begin + 1;
+        const bool startsWord = Ascii::isAlpha(source.at(word)) || source.at(word) == '_';
+        if (!startsWord || !source.isCode(word)) return false;
+        size_t end = word;
+        while (end < source.end() && source.isNameByte(end)) ++end;
+        return !(source.isMySqlFamily() && labelledBlocks.has(Word::of(source.slice(word, end))));
+    }
+
     bool mayPartAfterOperator() const {
         switch (last) {
         case ':':
@@ -170,7 +181,10 @@ private:
 
     bool mayPartBeforeOperator() const {
         switch (first) {
-        case ':': return isAmong(afterFirst(), ":=") || source.isMySqlFamily() || isSliceColon(current.begin);
+        case ':':
+            if (isAmong(afterFirst(), ":=")) return true;
+            if (left == Edge::Name && gluesColonToWord()) return false;
+            return source.isMySqlFamily() || isSliceColon(current.begin);
         case '%': return !isAttribute(current.begin) && afterFirst() != '%';
         case '!': return !isMethodCall(current.begin);
         default: return !takesSign() && !isAmong(last, "@#");

@@ -55,9 +55,9 @@ size_t readToken(const Source& source, size_t start) {
     const bool isCode = !isComment(kind);
     // A semicolon is a token of its own, so that what comes to touch it does not move the end of a clause. SQL
     // Server's operators have the default kind, as white space has: a blank parts them, wherever a line ends.
-    if (isCode && source.at(start) == ';') return end;
+    if (isCode && isAmong(source.at(start), ";,")) return end;
     const auto continues = [&](size_t position) {
-        if (source.at(position - 1) == '\n' || (isCode && source.at(position) == ';')) return false;
+        if (source.at(position - 1) == '\n' || (isCode && isAmong(source.at(position), ";,"))) return false;
         if (kind == QVLexType::Default && isBlank(source.at(position)) != isBlank(source.at(position - 1)))
             return false;
         return source.kind(position) == kind ||
