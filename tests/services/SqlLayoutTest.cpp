@@ -192,6 +192,8 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
         EXPECT_EQ(inside.minified(), "    b\n  , c */\nSELECT 1");
         EXPECT_EQ(SqlDocument(language, "SELECT /* a\n«    b */ 1»").beautified(), "    b */\n1");
     }
+    // Also inside a comment that only the server runs.
+    expectBeautified(MySQL, {{"/*!40101 SET @a=1/* a\n\t b */ */;", "/*!40101\nSET @a = 1 /* a\n\t b */*/;"}});
 }
 
 /// Statements that start with a word that elsewhere opens a block: after each, the next statement is back at the start.

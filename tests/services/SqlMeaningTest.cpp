@@ -257,7 +257,7 @@ TEST(SqlMeaning, TextIsLeftAloneFromWhereItsKindsCannotBeTrusted) {
 TEST(SqlMeaning, CodeAndCommentsStayApart) {
     expectBeautified(MySQL, {{"a -- b\n, c # d\n;", "a -- b\n,\nc # d\n;"},
                              {"/*! a -- b\nc */", "/*! a -- b\nc */"},
-                             {"/*! /* a *\n/ b */ */", "/*! /* a * / b */*/"},
+                             {"/*! /* a *\n/ b */ */", "/*! /* a *\n/ b */*/"},
                              {"a -- b\r, c\nd", "a -- b\r, c\nd"},
                              // The lexer reads the number on through the dashes of a comment that only the server sees.
                              {"1--\x01 b\nc", "1--\x01 b\nc"}});

@@ -46,8 +46,9 @@ size_t readToken(const Source& source, size_t start) {
     const QVLexType kind = source.kind(start);
     size_t end = start + 1;
     if (kind == QVLexType::Parenthesis) return end;
-    // A block comment is one token over all its lines, so that they move together.
-    if (isCopiedExactly(kind) || kind == QVLexType::BlockComment) {
+    // A block comment is one token over all its lines, so that they move together; so is one inside a comment that
+    // only the server runs.
+    if (isCopiedExactly(kind) || withoutExecutableFlag(kind) == QVLexType::BlockComment) {
         while (source.kind(end) == kind) ++end;
         return end;
     }
