@@ -194,6 +194,7 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
     }
     // Also inside a comment that only the server runs.
     expectBeautified(MySQL, {{"/*!40101 SET @a=1/* a\n\t b */ */;", "/*!40101\nSET @a = 1 /* a\n\t b */*/;"}});
+    expectIndented(MySQL, {{"/*!40101 SET @a=1/*\n   a\n     b\n*/ */;", "/*!40101 SET @a=1/*\n   a\n     b\n*/ */;"}});
 }
 
 /// Statements that start with a word that elsewhere opens a block: after each, the next statement is back at the start.

@@ -33,7 +33,8 @@ void forEachLineOf(std::string_view text, Visitor visit) {
 }
 
 size_t blockCommentEnd(const Source& source, size_t position) {
-    while (position < source.end() && source.kind(position) == QVLexType::BlockComment) ++position;
+    const QVLexType kind = source.kind(position);
+    while (position < source.end() && source.kind(position) == kind) ++position;
     return position;
 }
 
@@ -156,9 +157,11 @@ std::string movedComment(const Source& source, const Token& comment, std::string
     return result;
 }
 
+/// Also for a block comment inside a comment that only the server runs.
 bool continuesBlockComment(const Source& source, size_t lineStart) {
-    return lineStart > 0 && source.kind(lineStart - 1) == QVLexType::BlockComment &&
-           source.kind(lineStart) == QVLexType::BlockComment;
+    const QVLexType kind = source.kind(lineStart);
+    return lineStart > 0 && withoutExecutableFlag(kind) == QVLexType::BlockComment &&
+           source.kind(lineStart - 1) == kind;
 }
 
 int32_t lineLevel(const Source& source, const Token& first) {
