@@ -14,9 +14,14 @@ declare -A groups=(
     [npm]="npm"
 )
 
+# A peer that the machine already has from elsewhere (its own Node.js, say)
+# is not installed again: Debian's package would conflict with it.
+declare -A commands=([nodejs]=node [npm]=npm [python3]=python3)
+
 missing=()
 for group in "$@"; do
     for package in ${groups[$group]}; do
+        [ -n "${commands[$package]:-}" ] && command -v "${commands[$package]}" >/dev/null && continue
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
 done
