@@ -4,6 +4,7 @@
 #include "module/QVScintillaModule.h"
 
 #include "module/ReservedNumbers.h"
+#include "module/TextComparatorSection.h"
 
 #include <Scintilla.h>
 
@@ -19,6 +20,7 @@ void QVScintillaModule::handleNotification(const SCNotification& notification) {
     const QV::FaultSafeDefer reported{[this, reportsChange] {
         if (reportsChange) --changeReports;
     }};
+    if (reportsChange) comparatorSection->noteTextChange(notification);
     const int modificationType =
         sendDepth > 0 ? notification.modificationType & ~SC_PERFORMED_USER : notification.modificationType;
 

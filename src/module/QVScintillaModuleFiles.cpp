@@ -103,6 +103,7 @@ void QVScintillaModule::finishLoad(QVFile* loader) {
     // The loader's reference becomes the document's.
     const QV::DocumentReference document(
         static_cast<Scintilla::IDocumentEditable*>(handle->loader.release()->ConvertToDocument()));
+    comparatorSection->leaveDocument();
     send(SCI_SETDOCPOINTER, 0, document.get());
     resetDocument();
     fileEncoding = handle->encoding;

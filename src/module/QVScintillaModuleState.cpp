@@ -3,6 +3,7 @@
 #include "module/QVScintillaModule_WIN.h"
 #include "module/RangeBasedStyleSection.h"
 #include "module/ReservedNumbers.h"
+#include "module/TextComparatorSection.h"
 #include "module/TextDecorationSection.h"
 
 #include <Scintilla.h>
@@ -56,6 +57,7 @@ void QVScintillaModule::restoreState(QVModuleState* state) {
     requireReplaceableDocument(saved.document.get());
     setFont(saved.fontName);
     setFontSize(saved.fontSize);
+    if (saved.document.get() != &shownDocument()) comparatorSection->leaveDocument();
     send(SCI_SETDOCPOINTER, 0, saved.document.get());
     // The document may have been cut short since.
     send(SCI_SETSELECTIONSTART, clampToText(saved.selectionStart));

@@ -1,6 +1,7 @@
 #include "module/QVScintillaModule_WIN.h"
 
 #include "module/ReservedNumbers.h"
+#include "module/TextComparatorSection.h"
 
 #include <Scintilla.h>
 
@@ -31,6 +32,18 @@ int toPixels(double width) {
 QVScintillaModule_WIN::QVScintillaModule_WIN(void* directPointer, HWND window)
     : directPointer(directPointer), window(window),
       directFunction(reinterpret_cast<DirectFunction>(SendMessageW(window, SCI_GETDIRECTFUNCTION, 0, 0))) {}
+
+QVScintillaModule_WIN::~QVScintillaModule_WIN() {
+    // A destroyed window's control is gone, and with it the document unless something else holds it.
+    const bool controlLives =
+        IsWindow(window) && reinterpret_cast<void*>(GetWindowLongPtrW(window, 0)) == directPointer;
+    if (!controlLives) return;
+    try {
+        static_cast<TextComparator*>(textComparator())->leaveDocument();
+    } catch (...) {
+        // The module goes all the same; the line stays marked, and the next comparison in the document removes it.
+    }
+}
 
 intptr_t QVScintillaModule_WIN::sendMessage(unsigned message, uintptr_t wParam, intptr_t lParam) {
     return directFunction(directPointer, message, wParam, lParam);

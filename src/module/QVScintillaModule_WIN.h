@@ -9,6 +9,8 @@ class QVScintillaModule_WIN final : public QVScintillaModule {
 public:
     /// `directPointer` is the control object behind the window. The control keeps its own defaults until `init`.
     QVScintillaModule_WIN(void* directPointer, HWND window);
+    /// A comparison's leading line goes with the module that put it in, while its control lives.
+    ~QVScintillaModule_WIN() override;
 
     /// Rescales the symbol margins. A scale that is not finite and positive is ignored.
     void setScale(double newScale);

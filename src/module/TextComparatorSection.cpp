@@ -7,6 +7,8 @@
 #include <Scintilla.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -189,12 +191,8 @@ void QVScintillaModule::TextComparator::replaceBlankRows(const std::vector<int64
 bool QVScintillaModule::TextComparator::insertLeadingLine() {
     if (!changeLeadingLineUnrecorded(true)) return false;
     leadingLineDocument = QV::newReferenceTo(module.shownDocument());
-
-    // An indicator moves with its byte, goes when the byte goes, and stays with the document when the editor is
-    // switched to another.
-    module.send(SCI_INDICSETSTYLE, QV::Indicator::leadingBlankLine, INDIC_HIDDEN);
-    module.fillIndicator(QV::Indicator::leadingBlankLine, {0, 1});
-    module.send(SCI_MARKERADD, 0, QV::Marker::leadingBlankRow);
+    takenLeadingLine.reset();
+    markLeadingLine(0);
 
     // The margin goes on numbering the document's own lines from 1.
     module.send(SCI_SETMARGINTYPEN, QV::Margin::lineNumbers, SC_MARGIN_RTEXT);
@@ -204,28 +202,139 @@ bool QVScintillaModule::TextComparator::insertLeadingLine() {
     return true;
 }
 
-void QVScintillaModule::TextComparator::removeLeadingLine() {
-    const bool inThisDocument = leadingLineDocument && leadingLineDocument.get() == &module.shownDocument();
+void QVScintillaModule::TextComparator::markLeadingLine(int64_t position) {
+    // An indicator moves with its byte, goes when the byte goes, and stays with the document when the editor is
+    // switched to another.
+    module.send(SCI_INDICSETSTYLE, QV::Indicator::leadingBlankLine, INDIC_HIDDEN);
+    module.fillIndicator(QV::Indicator::leadingBlankLine, {position, 1});
+    const int64_t line = module.lineFromPosition(position);
+    if (module.positionFromLine(line) == position) module.send(SCI_MARKERADD, line, QV::Marker::leadingBlankRow);
+}
+
+std::optional<int64_t> QVScintillaModule::TextComparator::markedLeadingLine() {
     const auto isMarked = [this](int64_t position) {
         return module.send(SCI_INDICATORVALUEAT, QV::Indicator::leadingBlankLine, position) != 0;
     };
     const int64_t position = isMarked(0) ? 0 : module.send(SCI_INDICATOREND, QV::Indicator::leadingBlankLine, 0);
-    const bool marked = position < module.getTextLength() && isMarked(position);
+    if (position < module.getTextLength() && isMarked(position)) return position;
+    return std::nullopt;
+}
 
-    const bool blank = marked && module.getCharAt(position) == '\n' &&
+void QVScintillaModule::TextComparator::noteTextChange(const SCNotification& notification) {
+    const int type = notification.modificationType;
+    if (insertingLeadingLine && (type & SC_MOD_INSERTTEXT) != 0) {
+        // Whoever hears of the insertion can already tell the line from the user's text.
+        markLeadingLine(notification.position);
+        return;
+    }
+    if (!leadingLineDocument || leadingLineDocument.get() != &module.shownDocument()) return;
+
+    const bool undoing = (type & SC_PERFORMED_UNDO) != 0;
+    if ((type & SC_MOD_BEFOREDELETE) != 0 && !undoing && module.send(SCI_GETUNDOCOLLECTION) != 0) {
+        takingLeadingLine.reset();
+        const std::optional<int64_t> line = markedLeadingLine();
+        if (line && *line >= notification.position && *line < notification.position + notification.length) {
+            takingLeadingLine = TakenLeadingLine{.position = notification.position,
+                                                 .length = notification.length,
+                                                 .offset = *line - notification.position};
+        }
+    } else if ((type & SC_MOD_DELETETEXT) != 0 && takingLeadingLine) {
+        TakenLeadingLine taken = *takingLeadingLine;
+        takingLeadingLine.reset();
+        if (notification.text == nullptr || notification.position != taken.position ||
+            notification.length != taken.length) {
+            return;
+        }
+        // The control has recorded the deletion as the last action before the current one.
+        taken.action = static_cast<int>(module.send(SCI_GETUNDOCURRENT)) - 1;
+        taken.textHash = std::hash<std::string_view>{}({notification.text, static_cast<size_t>(taken.length)});
+        takenLeadingLine = taken;
+    } else if ((type & SC_MOD_INSERTTEXT) != 0 && undoing && takenLeadingLine && notification.text != nullptr) {
+        // The control has undone the deletion, which is now the current action.
+        const TakenLeadingLine& taken = *takenLeadingLine;
+        const bool same =
+            module.send(SCI_GETUNDOCURRENT) == taken.action &&
+            taken.matches(notification.position, {notification.text, static_cast<size_t>(notification.length)});
+        if (same && module.getCharAt(taken.position + taken.offset) == '\n') {
+            markLeadingLine(taken.position + taken.offset);
+        }
+    }
+}
+
+bool QVScintillaModule::TextComparator::TakenLeadingLine::matches(int64_t actionPosition, std::string_view text) const {
+    return actionPosition == position && std::ssize(text) == length && std::hash<std::string_view>{}(text) == textHash;
+}
+
+bool QVScintillaModule::TextComparator::isTakenLeadingLineIn(const UndoHistory& history) const {
+    if (!takenLeadingLine || takenLeadingLine->action < 0 || takenLeadingLine->action >= std::ssize(history.actions))
+        return false;
+    constexpr int removal = 1;
+    constexpr int typeBits = 0xFF;
+    const UndoHistory::Action& action = history.actions[takenLeadingLine->action];
+    return (action.type & typeBits) == removal && takenLeadingLine->matches(action.position, action.text);
+}
+
+void QVScintillaModule::TextComparator::dropTakenLeadingLine(UndoHistory& history) const {
+    const int taken = takenLeadingLine->action;
+    // Every step before it was moved to fit the line, and is moved back; those after it were taken without the line.
+    for (int action = 0; action < taken; ++action)
+        history.actions[action].position = std::max<int64_t>(history.actions[action].position - 1, 0);
+    std::string& text = history.actions[taken].text;
+    text.erase(static_cast<size_t>(takenLeadingLine->offset), 1);
+    if (!text.empty()) return;
+
+    // It took nothing else, and goes. The action before it joins the next one only if both joined it.
+    constexpr int joinsNext = 0x100;
+    if (taken > 0 && (history.actions[taken].type & joinsNext) == 0) history.actions[taken - 1].type &= ~joinsNext;
+    history.actions.erase(history.actions.begin() + taken);
+    const auto after = [taken](int& index) {
+        if (index > taken) --index;
+    };
+    after(history.current);
+    after(history.savePoint);
+    after(history.detach);
+}
+
+void QVScintillaModule::TextComparator::removeLeadingLine() {
+    // An undo may be walking the history, which must not change under it; the line is taken out at the next chance.
+    if (module.changeReports > 0) return;
+    const bool inThisDocument = leadingLineDocument && leadingLineDocument.get() == &module.shownDocument();
+    const std::optional<int64_t> found = markedLeadingLine();
+    const int64_t position = found.value_or(-1);
+    const bool blank = found && module.getCharAt(position) == '\n' &&
                        module.positionFromLine(module.lineFromPosition(position)) == position;
+
     if (blank && position == 0) {
         changeLeadingLineUnrecorded(false);
     } else if (blank) {
         // Lines were added above it. Where it stood at each step of the history is not known, so it goes as a step.
         if (inThisDocument) adoptLeadingLine();
         module.deleteTextInRange(position, 1);
-    } else if (marked || inThisDocument) {
+    } else if (found || inThisDocument) {
         module.clearIndicator(QV::Indicator::leadingBlankLine);
-        // Only for the document that the line went into is it known how the history came to be.
-        if (inThisDocument) adoptLeadingLine();
+        if (inThisDocument) {
+            UndoHistory history = readUndoHistory();
+            const bool takenFromStart = !found && isTakenLeadingLineIn(history) &&
+                                        takenLeadingLine->position + takenLeadingLine->offset == 0 &&
+                                        takenLeadingLine->action < history.current;
+            if (takenFromStart) {
+                // A step took it from the start of the text: that step takes only the user's text now, and an undo
+                // of it brings back no line.
+                dropTakenLeadingLine(history);
+                writeUndoHistory(history);
+            } else {
+                // Only for the document that the line went into is it known how the history came to be.
+                adoptLeadingLine();
+            }
+        }
     }
-    if (inThisDocument || marked) leadingLineDocument.reset();
+    if (inThisDocument || found) leadingLineDocument.reset();
+    takenLeadingLine.reset();
+    takingLeadingLine.reset();
+}
+
+void QVScintillaModule::TextComparator::leaveDocument() {
+    if (leadingLineDocument && leadingLineDocument.get() == &module.shownDocument()) removeLeadingLine();
 }
 
 int64_t QVScintillaModule::TextComparator::addedLeadingBytes() {
@@ -240,6 +349,11 @@ bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert)
     if (module.changeReports > 0) return false;
     const int64_t oldLength = module.getTextLength();
     UndoHistory history = readUndoHistory();
+    const auto historyShape = [this] {
+        return std::array{module.send(SCI_GETUNDOACTIONS), module.send(SCI_GETUNDOCURRENT),
+                          module.send(SCI_GETUNDOSAVEPOINT), module.send(SCI_GETUNDODETACH)};
+    };
+    const auto shapeBefore = historyShape();
     // Turning collection off or on ends every open undo group, the host's own among them. They are opened again,
     // which ends the step before them; the history written back below keeps that step open for the next to join.
     const auto openGroups = module.send(SCI_GETUNDOSEQUENCE);
@@ -247,9 +361,11 @@ bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert)
         const bool collecting = module.send(SCI_GETUNDOCOLLECTION) != 0;
         module.send(SCI_SETUNDOCOLLECTION, false);
         const QV::FaultSafeDefer restore{[this, collecting, openGroups] {
+            insertingLeadingLine = false;
             module.send(SCI_SETUNDOCOLLECTION, collecting);
             for (auto group = openGroups; group > 0; --group) module.send(SCI_BEGINUNDOACTION);
         }};
+        insertingLeadingLine = insert;
         module.runEditable([&] {
             if (insert) {
                 module.insertBytes(0, "\n");
@@ -260,8 +376,14 @@ bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert)
     }
     // The control refuses a change that is asked for while it reports another.
     const bool changed = module.getTextLength() != oldLength;
+    // Whoever heard of the change may have emptied the history, which is then taken as it is now.
+    if (historyShape() != shapeBefore) history = readUndoHistory();
 
-    if (changed) {
+    if (changed && !insert && isTakenLeadingLineIn(history) &&
+        takenLeadingLine->position + takenLeadingLine->offset == 0) {
+        // An undo brought the line back after a step took it: redone, that step takes only the user's text.
+        dropTakenLeadingLine(history);
+    } else if (changed) {
         // A step at the very start of the text was taken in the line itself, and stays there.
         for (UndoHistory::Action& action : history.actions)
             action.position = std::max<int64_t>(action.position + (insert ? 1 : -1), 0);

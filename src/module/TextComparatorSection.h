@@ -24,6 +24,13 @@ public:
     int64_t addedLeadingBytes() override;
     void removeLeadingLine() override;
 
+    /// Hears each report of a change of the text before anything else does, so that the leading line is told from the
+    /// user's text at every step: from its insertion on, and again when an undo brings it back after an edit took it.
+    void noteTextChange(const SCNotification& notification);
+    /// Before the editor shows another document or goes: takes out the leading line that this side put into the shown
+    /// one, since nothing else knows how that document's undo history was changed to fit it.
+    void leaveDocument();
+
 private:
     /// Styles above the lexers' range, allocated by the control.
     struct ExtendedStyles {
@@ -69,9 +76,34 @@ private:
     /// The user has deleted or written in the leading line, which makes it part of their text: it becomes the first
     /// step of the history, which was rebuilt for a text that held it.
     void adoptLeadingLine();
+    /// Where the leading line's byte is, if it is marked in the shown document.
+    std::optional<int64_t> markedLeadingLine();
+    void markLeadingLine(int64_t position);
+
+    /// A deletion, recorded as one step of the history, that took the leading line's byte with the user's text. Its
+    /// undo puts the byte back, and the control does not put its mark back with it.
+    struct TakenLeadingLine {
+        int action = 0;
+        int64_t position = 0;
+        int64_t length = 0;
+        /// Of the leading line's byte in the deleted text.
+        int64_t offset = 0;
+        size_t textHash = 0;
+
+        bool matches(int64_t actionPosition, std::string_view text) const;
+    };
+    /// Whether the deletion is still the step of the history that it was.
+    bool isTakenLeadingLineIn(const UndoHistory& history) const;
+    /// Rebuilds the history for a text without the leading line, where the step that took it took only the user's
+    /// text. Only for a line that stood at the start of the text, for which every step before it was moved to fit it.
+    void dropTakenLeadingLine(UndoHistory& history) const;
 
     QVScintillaModule& module;
     std::optional<ExtendedStyles> styles; ///< None before the editor is given a side.
     /// The document that the leading line went into, held so that no other document can take its address.
     QV::DocumentReference leadingLineDocument;
+    bool insertingLeadingLine = false;
+    /// Between the report before a deletion and the report after it.
+    std::optional<TakenLeadingLine> takingLeadingLine;
+    std::optional<TakenLeadingLine> takenLeadingLine;
 };

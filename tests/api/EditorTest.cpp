@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
 extern "C" int bracketNumbersFromC(QVController* editor);
 
@@ -202,6 +204,124 @@ TEST_F(Editor, ReplacingTheWholeTextUnderAComparisonUndoesToTheUsersText) {
     EXPECT_FALSE(qv_controllerCanUndo(editor));
     qv_controllerRedo(editor);
     EXPECT_EQ(editor.text(), "SELECT 2");
+    qv_colorMapDestroy(colors);
+}
+
+TEST_F(Editor, AnEditThatTakesTheLeadingLineWithItGivesItBackAsTheComparisonsOnUndo) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    const auto saved = [&] {
+        QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
+        std::string error(80, '\0');
+        EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
+        qv_fileSaverFinish(editor, saver);
+        std::ifstream file("compared.sql", std::ios::binary);
+        std::string written(std::istreambuf_iterator<char>(file), {});
+        file.close();
+        DeleteFileW(L"compared.sql");
+        return written;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        std::string edited;
+    };
+    const std::vector<Case> cases{
+        {"cut of everything",
+         [&] {
+             editor.window.send(SCI_SELECTALL);
+             qv_controllerCut(editor);
+         },
+         ""},
+        {"backspace at the first line",
+         [&] {
+             qv_controllerGotoPos(editor, 1);
+             editor.window.send(SCI_DELETEBACK);
+         },
+         text},
+        {"deletion of the lines",
+         [&] {
+             qv_controllerGotoPos(editor, 0);
+             editor.window.send(SCI_LINEDELETE);
+             editor.window.send(SCI_LINEDELETE);
+         },
+         text.substr(text.find('\n') + 1)},
+        {"typing over the selection",
+         [&] {
+             editor.window.send(SCI_SETSEL, 0, 8);
+             editor.window.type("x");
+         },
+         "x" + text.substr(7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.window.send(SCI_SETSAVEPOINT);
+        qv_textComparatorCompare(editor, other, colors);
+        ASSERT_EQ(editor.text(), "\n" + text);
+        c.edit();
+        EXPECT_EQ(editor.text(), c.edited);
+        EXPECT_EQ(saved(), c.edited);
+
+        // Undone, the edit gives the line back as the comparison's, which no file, step or modified state holds.
+        const auto undoAll = [&] {
+            while (qv_controllerCanUndo(editor)) qv_controllerUndo(editor);
+        };
+        const auto redoAll = [&] {
+            while (qv_controllerCanRedo(editor)) qv_controllerRedo(editor);
+        };
+        undoAll();
+        EXPECT_EQ(editor.text(), "\n" + text);
+        EXPECT_EQ(saved(), text);
+        EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+        redoAll();
+        EXPECT_EQ(editor.text(), c.edited);
+        undoAll();
+        qv_textComparatorClearDifferences(editor, other);
+        EXPECT_EQ(editor.text(), text);
+        EXPECT_FALSE(qv_controllerCanUndo(editor));
+        EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+        redoAll();
+        EXPECT_EQ(editor.text(), c.edited);
+        undoAll();
+
+        // The comparison ends while the edit holds: undone, the edit gives the user's text alone.
+        qv_textComparatorCompare(editor, other, colors);
+        c.edit();
+        qv_textComparatorClearDifferences(editor, other);
+        EXPECT_EQ(editor.text(), c.edited);
+        EXPECT_EQ(saved(), c.edited);
+        undoAll();
+        EXPECT_EQ(editor.text(), text);
+        EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
+        redoAll();
+        EXPECT_EQ(editor.text(), c.edited);
+        editor.setText(text);
+        editor.window.send(SCI_EMPTYUNDOBUFFER);
+    }
+    qv_colorMapDestroy(colors);
+}
+
+TEST_F(Editor, AHostThatEmptiesTheUndoHistoryWhenTheLeadingLineIsReportedKeepsItEmpty) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    qv_controllerInsertText(editor, 0, "a ");
+    bool reported = false;
+    editor.onEvent = [&](int code, void*) {
+        if (code != QV_EVENT_TEXT_MODIFIED || std::exchange(reported, true)) return;
+        // The line is already told from the user's text.
+        constexpr int leadingLineIndicator = 3;
+        EXPECT_NE(editor.window.send(SCI_INDICATORVALUEAT, leadingLineIndicator, 0), 0);
+        qv_controllerEmptyUndoBuffer(editor);
+    };
+    qv_textComparatorCompare(editor, other, colors);
+    editor.onEvent = nullptr;
+    ASSERT_TRUE(reported);
+    EXPECT_FALSE(qv_controllerCanUndo(editor));
+    qv_textComparatorClearDifferences(editor, other);
+    EXPECT_EQ(editor.text(), "a " + text);
+    EXPECT_FALSE(qv_controllerCanUndo(editor));
     qv_colorMapDestroy(colors);
 }
 
