@@ -114,8 +114,11 @@ void QVScintillaModule::finishLoad(QVFile* loader) {
 void QVScintillaModule::createFileSaver(QVFile** saver, const std::wstring& path) {
     auto handle = std::make_unique<QVSciFileSaver>();
     handle->path = path;
-    // What a comparison put before the text is not the user's, and never reaches their file.
-    handle->text = textControl()->getCharacterPointer().substr(comparatorSection->addedLeadingBytes());
+    // What a comparison put before the text is not the user's, and never reaches their file, nor after lines that
+    // were written above it.
+    handle->text = textControl()->getCharacterPointer();
+    if (const std::optional<int64_t> line = comparatorSection->blankLeadingLine())
+        handle->text.erase(static_cast<size_t>(*line), 1);
     handle->encoding = fileEncoding;
     if (isEditable()) handle->locked = QV::newReferenceTo(shownDocument());
     setEditable(false);

@@ -4,6 +4,7 @@
 
 #include "core/FaultSafeDefer.h"
 #include "core/TextLimit.h"
+#include "module/TextComparatorSection.h"
 #include "module/UndoGroup.h"
 
 #include <ILoader.h>
@@ -177,6 +178,7 @@ bool QVScintillaModule::canPaste() {
 
 void QVScintillaModule::emptyUndoBuffer() {
     send(SCI_EMPTYUNDOBUFFER);
+    comparatorSection->noteHistoryEmptied();
 }
 
 bool QVScintillaModule::canUndo() {

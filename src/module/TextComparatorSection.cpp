@@ -192,6 +192,7 @@ bool QVScintillaModule::TextComparator::insertLeadingLine() {
     if (!changeLeadingLineUnrecorded(true)) return false;
     leadingLineDocument = QV::newReferenceTo(module.shownDocument());
     takenLeadingLine.reset();
+    leadingLineAtHistoryStart = 0;
     markLeadingLine(0);
 
     // The margin goes on numbering the document's own lines from 1.
@@ -301,20 +302,23 @@ void QVScintillaModule::TextComparator::removeLeadingLine() {
     const bool inThisDocument = leadingLineDocument && leadingLineDocument.get() == &module.shownDocument();
     const std::optional<int64_t> found = markedLeadingLine();
     const int64_t position = found.value_or(-1);
-    const bool blank = found && module.getCharAt(position) == '\n' &&
-                       module.positionFromLine(module.lineFromPosition(position)) == position;
+    const bool blank = found && blankLeadingLine() == found;
 
-    if (blank && position == 0) {
+    // Every step of the history was moved to fit the line where it went in, at the start, unless the history began
+    // with the line further down.
+    const bool historyFitsLine = !inThisDocument || leadingLineAtHistoryStart == 0;
+    if (blank && position == 0 && historyFitsLine) {
         changeLeadingLineUnrecorded(false);
     } else if (blank) {
-        // Lines were added above it. Where it stood at each step of the history is not known, so it goes as a step.
+        // Lines were added above it, or the history began with them. Where it stood at each step of the history is
+        // not known, so it goes as a step.
         if (inThisDocument) adoptLeadingLine();
         module.deleteTextInRange(position, 1);
     } else if (found || inThisDocument) {
         module.clearIndicator(QV::Indicator::leadingBlankLine);
         if (inThisDocument) {
             UndoHistory history = readUndoHistory();
-            const bool takenFromStart = !found && isTakenLeadingLineIn(history) &&
+            const bool takenFromStart = !found && historyFitsLine && isTakenLeadingLineIn(history) &&
                                         takenLeadingLine->position + takenLeadingLine->offset == 0 &&
                                         takenLeadingLine->action < history.current;
             if (takenFromStart) {
@@ -331,6 +335,26 @@ void QVScintillaModule::TextComparator::removeLeadingLine() {
     if (inThisDocument || found) leadingLineDocument.reset();
     takenLeadingLine.reset();
     takingLeadingLine.reset();
+}
+
+void QVScintillaModule::TextComparator::noteHistoryEmptied() {
+    if (!leadingLineDocument || leadingLineDocument.get() != &module.shownDocument()) return;
+    takenLeadingLine.reset();
+    takingLeadingLine.reset();
+    if (markedLeadingLine()) {
+        // Written in, it is the user's from the start of the history.
+        leadingLineAtHistoryStart = blankLeadingLine();
+    } else {
+        // An edit took it, and no undo can bring it back.
+        leadingLineDocument.reset();
+    }
+}
+
+std::optional<int64_t> QVScintillaModule::TextComparator::blankLeadingLine() {
+    const std::optional<int64_t> line = markedLeadingLine();
+    if (!line || module.getCharAt(*line) != '\n' || module.positionFromLine(module.lineFromPosition(*line)) != *line)
+        return std::nullopt;
+    return line;
 }
 
 void QVScintillaModule::TextComparator::leaveDocument() {
@@ -393,9 +417,10 @@ bool QVScintillaModule::TextComparator::changeLeadingLineUnrecorded(bool insert)
 }
 
 void QVScintillaModule::TextComparator::adoptLeadingLine() {
+    if (!leadingLineAtHistoryStart) return;
     UndoHistory history = readUndoHistory();
     constexpr int insertion = 0;
-    history.actions.insert(history.actions.begin(), {insertion, 0, "\n"});
+    history.actions.insert(history.actions.begin(), {insertion, *leadingLineAtHistoryStart, "\n"});
     ++history.current;
     if (history.savePoint >= 0) ++history.savePoint;
     if (history.detach >= 0) ++history.detach;

@@ -30,6 +30,11 @@ public:
     /// Before the editor shows another document or goes: takes out the leading line that this side put into the shown
     /// one, since nothing else knows how that document's undo history was changed to fit it.
     void leaveDocument();
+    /// The host has emptied the undo history: it begins with the text as it is.
+    void noteHistoryEmptied();
+    /// Where the leading line stands, if it is in the shown document as the comparison left it: an empty line, which
+    /// no file gets. Lines written above it move it down.
+    std::optional<int64_t> blankLeadingLine();
 
 private:
     /// Styles above the lexers' range, allocated by the control.
@@ -103,6 +108,8 @@ private:
     /// The document that the leading line went into, held so that no other document can take its address.
     QV::DocumentReference leadingLineDocument;
     bool insertingLeadingLine = false;
+    /// Where the leading line stood, still empty, when the undo history began; none if it was the user's already.
+    std::optional<int64_t> leadingLineAtHistoryStart;
     /// Between the report before a deletion and the report after it.
     std::optional<TakenLeadingLine> takingLeadingLine;
     std::optional<TakenLeadingLine> takenLeadingLine;

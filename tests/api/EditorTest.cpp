@@ -302,6 +302,47 @@ TEST_F(Editor, AnEditThatTakesTheLeadingLineWithItGivesItBackAsTheComparisonsOnU
     qv_colorMapDestroy(colors);
 }
 
+TEST_F(Editor, LinesWrittenAboveTheLeadingLineLeaveItOutOfTheFileAndOfAHistoryThatBeginsThere) {
+    const std::string text = editor.text();
+    const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
+    QVColorMap* colors = qv_colorMapCreate();
+    const auto saved = [&] {
+        QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
+        std::string error(80, '\0');
+        EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
+        qv_fileSaverFinish(editor, saver);
+        std::ifstream file("compared.sql", std::ios::binary);
+        std::string written(std::istreambuf_iterator<char>(file), {});
+        file.close();
+        DeleteFileW(L"compared.sql");
+        return written;
+    };
+    qv_textComparatorCompare(editor, other, colors);
+    ASSERT_EQ(editor.text(), "\n" + text);
+    qv_controllerInsertText(editor, 0, "-- x\n");
+    EXPECT_EQ(saved(), "-- x\n" + text);
+
+    // The history now begins with the line below the one written above it.
+    qv_controllerEmptyUndoBuffer(editor);
+    qv_controllerInsertText(editor, 0, "-- y\n");
+    qv_textComparatorClearDifferences(editor, other);
+    EXPECT_EQ(editor.text(), "-- y\n-- x\n" + text);
+    while (qv_controllerCanUndo(editor)) qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "-- x\n" + text);
+
+    // Written in when the history began, the line is the user's from its start.
+    const HostedEditor longer{QV_LANGUAGE_MYSQL, "-- a first line\n-- x\n" + text};
+    qv_textComparatorCompare(editor, longer, colors);
+    ASSERT_EQ(editor.text(), "\n-- x\n" + text);
+    qv_controllerInsertText(editor, 0, "-- z");
+    qv_controllerEmptyUndoBuffer(editor);
+    qv_controllerInsertText(editor, 0, "-- y\n");
+    qv_textComparatorClearDifferences(editor, longer);
+    while (qv_controllerCanUndo(editor)) qv_controllerUndo(editor);
+    EXPECT_EQ(editor.text(), "-- z\n-- x\n" + text);
+    qv_colorMapDestroy(colors);
+}
+
 TEST_F(Editor, AHostThatEmptiesTheUndoHistoryWhenTheLeadingLineIsReportedKeepsItEmpty) {
     const std::string text = editor.text();
     const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};

@@ -255,11 +255,18 @@ void HostileHost::checkState(const Editor& editor) const {
 
 namespace {
 
-/// The text without the empty line that a comparison puts above it, which is no step of the undo history.
+/// The text without the empty line that a comparison puts above it, which is no step of the undo history. Lines
+/// written above it move it down.
 std::string usersText(const HostedEditor& editor) {
     constexpr int paddingIndicator = 3; // How the library tells that line feed from the user's.
     std::string text = editor.text();
-    if (text.starts_with('\n') && editor.window.send(SCI_INDICATORVALUEAT, paddingIndicator, 0) != 0) text.erase(0, 1);
+    const auto marked = [&](sptr_t position) {
+        return editor.window.send(SCI_INDICATORVALUEAT, paddingIndicator, position) != 0;
+    };
+    const sptr_t line = marked(0) ? 0 : editor.window.send(SCI_INDICATOREND, paddingIndicator, 0);
+    const bool blank = line < std::ssize(text) && marked(line) && text[line] == '\n' &&
+                       editor.window.send(SCI_POSITIONFROMLINE, editor.window.send(SCI_LINEFROMPOSITION, line)) == line;
+    if (blank) text.erase(line, 1);
     return text;
 }
 
