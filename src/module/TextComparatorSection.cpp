@@ -194,13 +194,18 @@ bool QVScintillaModule::TextComparator::insertLeadingLine() {
     takenLeadingLine.reset();
     leadingLineAtHistoryStart = 0;
     markLeadingLine(0);
-
-    // The margin goes on numbering the document's own lines from 1.
     module.send(SCI_SETMARGINTYPEN, QV::Margin::lineNumbers, SC_MARGIN_RTEXT);
-    module.send(SCI_MARGINSETTEXT, 0, "");
-    const int64_t lineCount = module.getLineCount();
-    for (int64_t line = 1; line < lineCount; ++line) module.send(SCI_MARGINSETTEXT, line, std::to_string(line).c_str());
+    numberLines(0);
     return true;
+}
+
+void QVScintillaModule::TextComparator::numberLines(int64_t leadingLine) {
+    // The margin goes on numbering the document's own lines from 1.
+    const int64_t lineCount = module.getLineCount();
+    for (int64_t line = 0; line < lineCount; ++line) {
+        const int64_t number = line < leadingLine ? line + 1 : line;
+        module.send(SCI_MARGINSETTEXT, line, line == leadingLine ? "" : std::to_string(number).c_str());
+    }
 }
 
 void QVScintillaModule::TextComparator::markLeadingLine(int64_t position) {
@@ -258,6 +263,9 @@ void QVScintillaModule::TextComparator::noteTextChange(const SCNotification& not
             taken.matches(notification.position, {notification.text, static_cast<size_t>(notification.length)});
         if (same && module.getCharAt(taken.position + taken.offset) == '\n') {
             markLeadingLine(taken.position + taken.offset);
+            // The lines that come back have lost their numbers.
+            if (module.send(SCI_GETMARGINTYPEN, QV::Margin::lineNumbers) == SC_MARGIN_RTEXT)
+                numberLines(module.lineFromPosition(taken.position + taken.offset));
         }
     }
 }

@@ -55,6 +55,8 @@ private:
     void replaceBlankRows(const std::vector<int64_t>& countByLine);
 
     bool insertLeadingLine();
+    /// Numbers the lines in the margin as the user's text numbers them, the leading line left out.
+    void numberLines(int64_t leadingLine);
 
     /// Valid until the next change.
     std::string_view text();

@@ -273,6 +273,10 @@ TEST_F(Editor, AnEditThatTakesTheLeadingLineWithItGivesItBackAsTheComparisonsOnU
         undoAll();
         EXPECT_EQ(editor.text(), "\n" + text);
         EXPECT_EQ(saved(), text);
+        // Drawn as before the edit: the lines below the leading line are numbered from 1 again.
+        std::string number(8, '\0');
+        number.resize(editor.window.send(SCI_MARGINGETTEXT, 2, number.data()));
+        EXPECT_EQ(number, "2");
         EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
         redoAll();
         EXPECT_EQ(editor.text(), c.edited);
