@@ -349,13 +349,13 @@ void QVScintillaModule::TextComparator::noteHistoryEmptied() {
     if (!leadingLineDocument || leadingLineDocument.get() != &module.shownDocument()) return;
     takenLeadingLine.reset();
     takingLeadingLine.reset();
-    if (markedLeadingLine()) {
-        // Written in, it is the user's from the start of the history.
-        leadingLineAtHistoryStart = blankLeadingLine();
-    } else {
-        // An edit took it, and no undo can bring it back.
-        leadingLineDocument.reset();
+    if (const std::optional<int64_t> line = blankLeadingLine()) {
+        leadingLineAtHistoryStart = line;
+        return;
     }
+    // Written in, it is the user's from the start of the history; taken by an edit, no undo can bring it back.
+    module.clearIndicator(QV::Indicator::leadingBlankLine);
+    leadingLineDocument.reset();
 }
 
 std::optional<int64_t> QVScintillaModule::TextComparator::blankLeadingLine() {

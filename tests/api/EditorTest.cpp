@@ -342,6 +342,7 @@ TEST_F(Editor, LinesWrittenAboveTheLeadingLineLeaveItOutOfTheFileAndOfAHistoryTh
     qv_controllerEmptyUndoBuffer(editor);
     qv_controllerInsertText(editor, 0, "-- y\n");
     qv_textComparatorClearDifferences(editor, longer);
+    EXPECT_EQ(editor.text(), "-- y\n-- z\n-- x\n" + text);
     while (qv_controllerCanUndo(editor)) qv_controllerUndo(editor);
     EXPECT_EQ(editor.text(), "-- z\n-- x\n" + text);
     qv_colorMapDestroy(colors);
