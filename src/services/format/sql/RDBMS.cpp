@@ -24,6 +24,7 @@ struct Reading {
         if (upperCase && !isWhole) Sql::upperCaseKeywords(source, Sql::tokenize(source, 0));
         tokens = Sql::tokenize(source, source.begin());
         if (upperCase && isWhole) Sql::upperCaseKeywords(source, tokens);
+        source.packKinds();
     }
 
     Sql::Source source;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 
 namespace QV::Service::Format::Sql {
 
@@ -59,7 +60,7 @@ Source::~Source() {
     if (!holdsCallersBytes || caller == nullptr) return;
     // Also after a failure that followed upper-casing.
     for (size_t position = 0; hasRaised && position < end(); ++position)
-        if ((kinds[position] & raisedBit) != 0) bytes[position] = Ascii::toLower(bytes[position]);
+        if ((kindByte(position) & raisedBit) != 0) bytes[position] = Ascii::toLower(bytes[position]);
     caller->swap(bytes);
 }
 
@@ -123,6 +124,7 @@ size_t Source::reclassify(size_t from, size_t to, QVLexType newKind) {
         }
     }
     if (to == end() && to > from && isQuoted(kind(to - 1))) newKind = verbatim;
+    requireUnpacked();
     std::ranges::fill(std::span(kinds).subspan(from, to - from), static_cast<uint8_t>(newKind));
     return to;
 }
@@ -132,6 +134,7 @@ void Source::addDelimiter(std::string_view delimiter) {
 }
 
 void Source::upperCase(size_t from, size_t to) {
+    requireUnpacked();
     for (size_t position = from; position < to; ++position) {
         const char raised = Ascii::toUpper(bytes[position]);
         if (raised == bytes[position]) continue;
@@ -139,6 +142,37 @@ void Source::upperCase(size_t from, size_t to) {
         kinds[position] |= raisedBit;
         hasRaised = true;
     }
+}
+
+void Source::packKinds() {
+    if (isPacked || kinds.empty()) return;
+    constexpr uint8_t none = 0xFF;
+    std::array<uint8_t, byteValues> codeOf{};
+    codeOf.fill(none);
+    size_t codes = 0;
+    const auto newCode = [&](uint8_t kind) {
+        if (codeOf[kind] == none && codes < kindCodes.size()) {
+            kindCodes[codes] = kind;
+            codeOf[kind] = static_cast<uint8_t>(codes++);
+        }
+        return codeOf[kind] != none;
+    };
+    // An odd last kind is paired with itself.
+    std::vector<uint8_t> packed((kinds.size() + 1) / 2);
+    const size_t last = kinds.size() - 1;
+    for (size_t pair = 0; pair < packed.size(); ++pair) {
+        const uint8_t first = kinds[2 * pair];
+        const uint8_t second = kinds[std::min(2 * pair + 1, last)];
+        if ((codeOf[first] == none || codeOf[second] == none) && !(newCode(first) && newCode(second))) return;
+        packed[pair] = static_cast<uint8_t>(codeOf[first] | codeOf[second] << codeBits);
+    }
+    packedKinds = std::move(packed);
+    kinds = std::vector<uint8_t>();
+    isPacked = true;
+}
+
+void Source::requireUnpacked() const {
+    if (isPacked) throw std::logic_error("The kinds of a formatted text are packed.");
 }
 
 } // namespace QV::Service::Format::Sql

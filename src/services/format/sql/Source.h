@@ -5,6 +5,7 @@
 #include "core/QVLexType.h"
 #include "services/IQVFormat.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -86,7 +87,7 @@ public:
     }
 
     QVLexType kind(size_t position) const {
-        return position < end() ? static_cast<QVLexType>(kinds[position] & kindBits) : QVLexType::Default;
+        return position < end() ? static_cast<QVLexType>(kindByte(position) & kindBits) : QVLexType::Default;
     }
     bool isCode(size_t position) const { return !isComment(kind(position)) && !isCopiedExactly(kind(position)); }
 
@@ -121,7 +122,18 @@ public:
 
     void upperCase(size_t from, size_t to);
 
+    /// Once nothing changes the kinds any more, they take half a byte each where the text has at most 16 of them, as
+    /// most texts have.
+    void packKinds();
+
 private:
+    uint8_t kindByte(size_t position) const {
+        if (!isPacked) return kinds[position];
+        return kindCodes[(packedKinds[position / 2] >> (position % 2 * codeBits)) & codeMask];
+    }
+    /// Nothing changes the kinds once they are packed.
+    void requireUnpacked() const;
+
     /// Whether the lexer reads the byte at `position` as part of the token of the byte before it.
     bool continuesLexerToken(size_t position) const;
 
@@ -134,6 +146,8 @@ private:
     /// from a small letter.
     static constexpr uint8_t kindBits = 0x7F;
     static constexpr uint8_t raisedBit = 0x80;
+    static constexpr size_t codeBits = 4;
+    static constexpr uint8_t codeMask = (1 << codeBits) - 1;
     /// Few positions have marks, so they are kept in blocks that exist only where one has.
     static constexpr size_t markBlockSize = 4096;
 
@@ -141,12 +155,17 @@ private:
     std::string bytes;
     size_t textBegin = 0;
     std::vector<uint8_t> kinds;
+    /// Once packed, the kinds are codes of half a byte, two to a byte, the first in the low half, and `kinds` is empty.
+    /// A text that is empty or has more than 16 kinds keeps them unpacked.
+    std::vector<uint8_t> packedKinds;
+    std::array<uint8_t, codeMask + 1> kindCodes{};
     std::vector<std::unique_ptr<uint8_t[]>> markBlocks;
     std::bitset<byteValues * byteValues> delimiterPairs;
     /// The caller's string, while the source holds its bytes or is to give it the result.
     std::string* caller;
     bool holdsCallersBytes = false;
     bool hasRaised = false;
+    bool isPacked = false;
 };
 
 } // namespace QV::Service::Format::Sql
