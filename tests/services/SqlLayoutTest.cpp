@@ -293,4 +293,13 @@ TEST(SqlFormatter, TakesAnyDepthButRefusesAResultThatNoDocumentHolds) {
     EXPECT_THROW(document.beautified(0), std::length_error);
 }
 
+TEST(SqlFormatter, GivesBackTheTextAsItWasWhenItFailsAfterUpperCasing) {
+    const std::string original = "select a from t where b in " + std::string(100'000, '(') + std::string(100'000, ')');
+    const QV::Test::StyledText styled(MySQL, original);
+    const auto formatter = QV::formatServiceFactory->create(MySQL);
+    std::string text = original;
+    EXPECT_THROW(formatter->beautify(text, 0, true, {.lexTypeAt = styled.lexTypeAt()}), std::length_error);
+    EXPECT_EQ(text, original);
+}
+
 } // namespace

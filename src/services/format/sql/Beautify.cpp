@@ -64,7 +64,7 @@ public:
         for (size_t i = 1; i < tokens.size(); ++i) {
             const Token& previous = tokens[i - 1];
             const Token& current = tokens[i];
-            countDown(previous);
+            countDown(i - 1);
             Gap gap = safeGap(source, previous, current, wantedGap(i));
             // An empty line between a statement and the comment that introduces the next one stays.
             if (gap == Gap::Break && lineEndsStatement && isPlainComment(current) &&
@@ -81,11 +81,11 @@ private:
     char lastByte(const Token& token) const { return source.at(token.end - 1); }
     bool isInline() const { return inlineCountdown > 0; }
 
-    void countDown(const Token& written) {
+    void countDown(size_t written) {
         if (isInline())
             --inlineCountdown;
-        else if (static_cast<uint64_t>(int64_t{written.bracketSpan}) <= maxInlineSpan)
-            inlineCountdown = written.bracketSpan + 1;
+        else if (const int64_t span = tokens.bracketSpan(written); static_cast<uint64_t>(span) <= maxInlineSpan)
+            inlineCountdown = static_cast<int32_t>(span + 1);
     }
 
     /// The gap between the tokens `i - 1` and `i`: first as the one leaves it, then as the other changes it.

@@ -5,8 +5,10 @@
 #include "core/QVLexType.h"
 #include "services/IQVFormat.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,10 +57,19 @@ using Ascii::isAmong;
 
 /// A text to format with the kind and the marks of every byte. It begins with as much of the document before that text
 /// as is known. Positions fit into 31 bits; reading at or past the end gives NUL and the default kind.
+///
+/// A whole script is read where it stands rather than copied: the source holds the caller's own string, and gives it
+/// back as it was unless `replaceText` gives the caller the result.
 class Source {
 public:
-    /// Asks once for the kind of each byte.
-    Source(QVLanguage language, std::string_view text, const IQVFormat::Args_format& args);
+    /// Asks once for the kind of each byte. The text is left as it was if that fails.
+    Source(QVLanguage language, std::string& text, const IQVFormat::Args_format& args);
+    ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    /// Puts the result in the place of the caller's text.
+    void replaceText(std::string result);
 
     QVLanguage language() const { return dialect; }
     bool is(QVLanguage language) const { return dialect == language; }
@@ -76,7 +87,7 @@ public:
     }
 
     QVLexType kind(size_t position) const {
-        return position < end() ? static_cast<QVLexType>(kinds[position]) : QVLexType::Default;
+        return position < end() ? static_cast<QVLexType>(kindByte(position) & kindBits) : QVLexType::Default;
     }
     bool isCode(size_t position) const { return !isComment(kind(position)) && !isCopiedExactly(kind(position)); }
 
@@ -92,8 +103,12 @@ public:
     /// The end of the range without the blanks that close it.
     size_t trimmedEnd(size_t from, size_t to) const;
 
-    uint8_t marksAt(size_t position) const { return marks[position]; }
-    void mark(size_t position, Mark mark) { marks[position] |= mark; }
+    /// Up to the end itself.
+    uint8_t marksAt(size_t position) const {
+        const std::unique_ptr<uint8_t[]>& block = markBlocks[position / markBlockSize];
+        return block ? block[position % markBlockSize] : 0;
+    }
+    void mark(size_t position, Mark mark);
 
     /// Gives a new kind to a range that the lexer took for ordinary SQL, and returns where that range ends.
     ///
@@ -107,7 +122,18 @@ public:
 
     void upperCase(size_t from, size_t to);
 
+    /// Once nothing changes the kinds any more, they take half a byte each where the text has at most 16 of them, as
+    /// most texts have.
+    void packKinds();
+
 private:
+    uint8_t kindByte(size_t position) const {
+        if (!isPacked) return kinds[position];
+        return kindCodes[(packedKinds[position / 2] >> (position % 2 * codeBits)) & codeMask];
+    }
+    /// Nothing changes the kinds once they are packed.
+    void requireUnpacked() const;
+
     /// Whether the lexer reads the byte at `position` as part of the token of the byte before it.
     bool continuesLexerToken(size_t position) const;
 
@@ -116,12 +142,30 @@ private:
         return static_cast<uint8_t>(first) * byteValues + static_cast<uint8_t>(second);
     }
 
+    /// A byte of `kinds` holds the kind in these bits, and in the one above them whether `upperCase` changed the byte
+    /// from a small letter.
+    static constexpr uint8_t kindBits = 0x7F;
+    static constexpr uint8_t raisedBit = 0x80;
+    static constexpr size_t codeBits = 4;
+    static constexpr uint8_t codeMask = (1 << codeBits) - 1;
+    /// Few positions have marks, so they are kept in blocks that exist only where one has.
+    static constexpr size_t markBlockSize = 4096;
+
     QVLanguage dialect;
     std::string bytes;
     size_t textBegin = 0;
     std::vector<uint8_t> kinds;
-    std::vector<uint8_t> marks;
+    /// Once packed, the kinds are codes of half a byte, two to a byte, the first in the low half, and `kinds` is empty.
+    /// A text that is empty or has more than 16 kinds keeps them unpacked.
+    std::vector<uint8_t> packedKinds;
+    std::array<uint8_t, codeMask + 1> kindCodes{};
+    std::vector<std::unique_ptr<uint8_t[]>> markBlocks;
     std::bitset<byteValues * byteValues> delimiterPairs;
+    /// The caller's string, while the source holds its bytes or is to give it the result.
+    std::string* caller;
+    bool holdsCallersBytes = false;
+    bool hasRaised = false;
+    bool isPacked = false;
 };
 
 } // namespace QV::Service::Format::Sql

@@ -115,7 +115,9 @@ public:
             if (word == pair.brackets.first) {
                 pair.open.push_back(static_cast<uint32_t>(index));
             } else if (word == pair.brackets.second && !pair.open.empty()) {
-                tokens[pair.open.back()].bracketSpan = static_cast<int32_t>(index - pair.open.back() - 1);
+                const auto span = static_cast<uint32_t>(index - pair.open.back() - 1);
+                tokens[pair.open.back()].bracketSpan = static_cast<int16_t>(std::min<uint32_t>(span, Token::longSpan));
+                if (span >= Token::longSpan) tokens.longSpans.emplace_back(pair.open.back(), span);
                 pair.open.pop_back();
             }
         }
@@ -135,14 +137,35 @@ void promoteToFunction(const Source& source, Token& keyword) {
     if (found != kinds.end()) keyword.kind = found->second;
 }
 
+/// Whether `readToken` may end a token before `position`, where the kind goes on, and a token that is not blank
+/// follow.
+bool mayStartWithinKind(const Source& source, size_t position, QVLexType kind) {
+    const char previous = source.at(position - 1);
+    const char current = source.at(position);
+    // Strings, quoted names, verbatim text and block comments are one token whatever they hold.
+    if (isCopiedExactly(kind) || withoutExecutableFlag(kind) == QVLexType::BlockComment) return false;
+    // A line comment's token ends with its line, and the next may start with blanks that are trimmed off.
+    if (isComment(kind)) return previous == '\n';
+    if (isBlank(current)) return false;
+    return kind == QVLexType::Parenthesis || isBlank(previous) || isAmong(current, ";,") || isAmong(previous, ";,");
+}
+
 /// A close upper bound. A vector left to grow would for a moment need three times the memory of its tokens.
 size_t maxTokenCount(const Source& source, size_t from) {
     size_t count = 1;
+    QVLexType previousKind = source.kind(from);
     for (size_t position = from + 1; position < source.end(); ++position) {
         const QVLexType kind = source.kind(position);
-        const bool mayStart =
-            kind != source.kind(position - 1) || kind == QVLexType::Parenthesis || isBlank(source.at(position - 1));
-        count += static_cast<size_t>(mayStart && (!isBlank(source.at(position)) || kind == verbatim));
+        const char previous = source.at(position - 1);
+        const char current = source.at(position);
+        // Most bytes go on a word. Tested without a look-up, as this runs for every byte.
+        const auto isSeparator = [](char c) { return c == ';' || c == ','; };
+        const bool goesOnWord = !isBlank(previous) && !isSeparator(previous) && !isSeparator(current);
+        if (kind != previousKind)
+            count += static_cast<size_t>(!isBlank(current) || kind == verbatim);
+        else if (!goesOnWord || kind == QVLexType::Parenthesis)
+            count += static_cast<size_t>(mayStartWithinKind(source, position, kind));
+        previousKind = kind;
     }
     return count;
 }
@@ -171,7 +194,16 @@ Tokens tokenize(const Source& source, size_t from) {
         tokens.push_back(makeToken(source, tokens, begin, end, kind));
         brackets.note(tokens);
     }
+    std::ranges::sort(tokens.longSpans);
     return tokens;
+}
+
+int64_t Tokens::bracketSpan(size_t index) const {
+    const int16_t span = (*this)[index].bracketSpan;
+    if (span < Token::longSpan) return span;
+    const auto found =
+        std::ranges::lower_bound(longSpans, index, {}, [](const auto& entry) { return size_t{entry.first}; });
+    return found != longSpans.end() && found->first == index ? found->second : -1;
 }
 
 size_t lineFeedsBetween(const Source& source, const Token& previous, const Token& current) {
