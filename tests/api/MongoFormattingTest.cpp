@@ -33,6 +33,16 @@ TEST(MongoFormatting, DamagesNoLiteralOrCommentWhereverTheSelectionStartsAndEnds
     }
 }
 
+TEST(MongoFormatting, SpacesAConditionalAsBinaryOperatorsAndKeepsAKeysColon) {
+    const HostedEditor editor(QV_LANGUAGE_MONGODB, "x = a?b:c\ndb.t.find({a: b ? {c: 1}: d, e : f ? -1 : +1})");
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        qv_controllerBeautify(editor, 0, false);
+        EXPECT_EQ(editor.text(),
+                  "x = a ? b : c\ndb.t.find({\n    a: b ? {\n        c: 1\n    } : d,\n    e: f ? -1 : +1\n})");
+    }
+}
+
 TEST(MongoFormatting, FormatsJsonInOneUndoStep) {
     const HostedEditor editor(QV_LANGUAGE_JSON, R"({"a":-1e-5})");
     qv_controllerBeautify(editor, 0, false);

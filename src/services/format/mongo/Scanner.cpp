@@ -77,6 +77,7 @@ void Scanner::followCode(Step& step) {
     if (startsLine) step.needsLineBreak = grammar.crossLineBreak(lexeme) || (afterShellCommand && !lexeme.is("."));
     if (!lexeme.is(";")) afterShellCommand = false;
     step.startsOperand = grammar.expectsOperand();
+    step.closesConditional = lexeme.is(":") && grammar.inConditional();
 
     if (lexeme.type == Word && grammar.atStatementStart()) {
         inShellArguments = takesShellArguments(lexeme.text);

@@ -18,6 +18,8 @@ public:
         bool needsBlank = false;
         /// A line ends somewhere between it and the code before, and must go on doing so.
         bool needsLineBreak = false;
+        /// The lexeme is the colon of a conditional, which is spaced as a binary operator.
+        bool closesConditional = false;
     };
 
     Scanner(std::string_view text, bool isJson) : rest(text), grammar(isJson) {}
