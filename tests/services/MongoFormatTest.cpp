@@ -152,7 +152,7 @@ TEST(MongoFormat, TellsRegularExpressionsFromDivisions) {
 TEST(MongoFormat, CopiesTheRestFromASlashThatHasTwoReadings) {
     for (const std::string code : {"await", "yield", "await++", "await\n{}", "if(a)let\nb", "for(await of"})
         EXPECT_EQ(minified("a = 1; " + code + "/ 2 + '/ , ' , b"), "a=1;" + code + "/ 2 + '/ , ' , b");
-    expectMinified({{"await / 2 , a", "await/2,a"},
+    expectMinified({{"await / 2 , a\nb", "await/ 2 , a\nb"},
                     {"await a / 2 / b", "await a/2/b"},
                     {"let\n a = / b / ; c / 2 / d", "let\na=/ b /;c/2/d"}});
 }
