@@ -37,7 +37,7 @@ Kind punctuatorKind(std::string_view punctuator) {
     case '%':
     case '&':
     case '^':
-    case '|': return Kind::Operator;
+    case '|':
     case '?': return Kind::Operator;
     default: return Kind::Other;
     }
