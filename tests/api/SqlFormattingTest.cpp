@@ -30,9 +30,11 @@ TEST(SqlFormatting, TheActionOfAnUpsertStaysOnTheLineOfItsConflict) {
          "INSERT INTO t\nVALUES\n(1) ON CONFLICT ON CONSTRAINT k DO NOTHING;\nSELECT\n\t1;"},
         {QV_LANGUAGE_SQLITE, "INSERT INTO t SELECT a FROM u WHERE true ON CONFLICT DO NOTHING;",
          "INSERT INTO t SELECT\n\ta\nFROM\n\tu\nWHERE\n\ttrue ON CONFLICT DO NOTHING;"},
-        // Elsewhere DO ends its line: a loop's body, or the code that PostgreSQL's DO runs, follows on the next.
+        // A loop's DO ends its line, and the code that PostgreSQL's DO runs stays on the line of the DO.
         {QV_LANGUAGE_MYSQL, "WHILE a > 0 DO UPDATE t SET a = a - 1; END WHILE;",
          "WHILE a > 0 DO\n\tUPDATE t\n\tSET a = a - 1;\nEND WHILE;"},
+        {QV_LANGUAGE_POSTGRESQL, "SELECT 1;\nDO $$\nBEGIN NULL; END\n$$; DO LANGUAGE plpgsql 'BEGIN NULL; END';",
+         "SELECT\n\t1;\nDO $$\nBEGIN NULL; END\n$$;\nDO LANGUAGE plpgsql 'BEGIN NULL; END';"},
     });
     const HostedEditor editor(QV_LANGUAGE_POSTGRESQL, "INSERT INTO t VALUES (1)\n  ON CONFLICT DO NOTHING;\nDO $$ $$;");
     qv_controllerMinify(editor, false);

@@ -194,7 +194,8 @@ private:
         if (hasPair(lineEndingPairs, previous, token.word)) return true;
         // A partition's bounds, FOR VALUES IN (...), are not rows.
         if (lineEndingWords.has(token.word))
-            return !(previous == "FOR" && token.word == "VALUES") && !isConflictAction(tokens, i);
+            return !(previous == "FOR" && token.word == "VALUES") && !isConflictAction(tokens, i) &&
+                   !runsCode(tokens, i);
         if (lineEndingOpeners.has(token.word) && previous != "END") return true;
         const char last = lastByte(token);
         return isAmong(last, ";,(") || (token.kind == QVLexType::BlockComment && last != '.');

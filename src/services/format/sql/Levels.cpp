@@ -267,6 +267,11 @@ bool isConflictAction(const Tokens& tokens, size_t i) {
     return next == "NOTHING" || (next == "UPDATE" && wordAt(tokens, i + 2) == "SET");
 }
 
+bool runsCode(const Tokens& tokens, size_t i) {
+    return tokens[i].word == "DO" && i + 1 < tokens.size() &&
+           (isQuoted(tokens[i + 1].kind) || tokens[i + 1].word == "LANGUAGE");
+}
+
 std::vector<int> assignLogicalLevelToEachToken(Tokens& tokens, QVLanguage language, std::vector<int> levels) {
     return LevelPass(language, std::move(levels)).run(tokens);
 }

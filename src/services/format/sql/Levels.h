@@ -14,6 +14,10 @@ bool opensNoBlock(const Tokens& tokens, size_t i, QVLanguage language);
 /// of its statement as its action, where another DO starts a statement or a loop's body.
 bool isConflictAction(const Tokens& tokens, size_t i);
 
+/// Whether the token at `i` is the DO of a statement that runs the code in the string after it, DO [LANGUAGE name]
+/// 'code', where another DO begins a loop's body.
+bool runsCode(const Tokens& tokens, size_t i);
+
 /// Whether the token begins a statement of SQL Server, which needs no semicolon before it.
 bool startsSqlServerStatement(const Token& token);
 
