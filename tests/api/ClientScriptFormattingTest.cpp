@@ -105,6 +105,13 @@ TEST(ClientScriptFormatting, NoLineBecomesACommandOfTheClientAndNoneStopsBeingOn
         // A blank after a command's name would make the line a command.
         {QV_LANGUAGE_MYSQL, "USE# c\ngo db;", {}, R"((^|\n)\s*use\s)"},
         {QV_LANGUAGE_ORACLE, "PRO/* c */MPT hello", {}, R"((^|\n)\s*PRO\s)"},
+        // psql reads a backslash command wherever it starts, with the rest of its line for arguments.
+        {QV_LANGUAGE_POSTGRESQL,
+         "\\set x 1\n\\if :x\n  SELECT 1;\n\\else\nSELECT 2;\n\\endif\nSELECT 3",
+         {"\\set x 1\n", "\n\\if :x\n", "\n\\else\n", "\n\\endif\n"}},
+        {QV_LANGUAGE_POSTGRESQL,
+         "SELECT a, b FROM t \\g out.txt\nSELECT 1 \\gset\nSELECT (1,\n\\i a-b.sql\n2);",
+         {" \\g out.txt\n", " \\gset\n", "\n\\i a-b.sql\n"}},
         // SQL*Plus may take a slash with a comment for part of the statement, which the empty line then ends.
         {QV_LANGUAGE_ORACLE, "SELECT 1 FROM dual\n/-- c\n\nSELECT 2 FROM dual;", {"/-- c\n\n"}},
     };

@@ -1,5 +1,5 @@
 // Any bytes through the MongoDB and JSON formatter, whole or from one of their lines on: nothing but white space
-// changes, and every literal and comment comes through byte for byte.
+// changes, every literal and comment comes through byte for byte, and beautify of its own output changes nothing.
 
 #include "services/ServiceFactories.h"
 #include "services/format/mongo/Scanner.h"
@@ -63,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(document.substr(before.size()));
     formatter->beautify(text, 0, false, {.textBefore = before});
     check(document, std::string(before) + text, isJson);
+    std::string again = text;
+    formatter->beautify(again, 0, false, {.textBefore = before});
+    require(again == text, "beautify changed its own output");
 
     text = document.substr(before.size());
     formatter->minify(text, false, {.textBefore = before});

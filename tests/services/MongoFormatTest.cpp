@@ -99,6 +99,9 @@ TEST(MongoBeautify, SpacesOperatorsByWhatTheyApplyTo) {
         {"a - -1 + - -b", "a - -1 + - -b"},
         {"a = ! b && ~ c || !!d", "a = !b && ~c || !!d"},
         {"a??b ?? c", "a ?? b ?? c"},
+        {"x = a?b:c ? -d : e", "x = a ? b : c ? -d : e"},
+        {"switch (a) {case b ? c : d: e}", "switch(a) {\n    case b ? c : d: e\n}"},
+        {"x = {a: b ? {c: d}: e}", "x = {\n    a: b ? {\n        c: d\n    } : e\n}"},
         {"typeof -a, void 0, delete a.b", "typeof -a, void 0, delete a.b"},
         {"5. + 1", "5. + 1"},
         {"a=.5*1e-5/5.", "a = .5 * 1e-5 / 5."},
@@ -149,7 +152,7 @@ TEST(MongoFormat, TellsRegularExpressionsFromDivisions) {
 TEST(MongoFormat, CopiesTheRestFromASlashThatHasTwoReadings) {
     for (const std::string code : {"await", "yield", "await++", "await\n{}", "if(a)let\nb", "for(await of"})
         EXPECT_EQ(minified("a = 1; " + code + "/ 2 + '/ , ' , b"), "a=1;" + code + "/ 2 + '/ , ' , b");
-    expectMinified({{"await / 2 , a", "await/2,a"},
+    expectMinified({{"await / 2 , a\nb", "await/ 2 , a\nb"},
                     {"await a / 2 / b", "await a/2/b"},
                     {"let\n a = / b / ; c / 2 / d", "let\na=/ b /;c/2/d"}});
 }

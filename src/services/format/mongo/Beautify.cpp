@@ -23,6 +23,11 @@ bool isCloser(Kind kind) {
     return isAmong(kind, {CloseParen, CloseBrace, CloseBracket});
 }
 
+/// Whether a token of this kind takes no line break before it.
+bool takesNoBreakBefore(Kind kind) {
+    return kind == Dot || isCloser(kind);
+}
+
 /// Takes tokens and the white space that the layout wants between them, and adds what their meaning needs besides.
 class Writer {
 public:
@@ -88,7 +93,8 @@ public:
             formatToken(kind);
             previous = kind;
             if (!isWhiteSpace(kind)) lastSignificant = kind;
-            if (kind != Blank && kind != LineComment) lastBeforeBreak = kind;
+            // A line break that goes is not there the next time either.
+            if (kind != Blank && kind != LineComment && (kind != LineBreak || !breakWent)) lastBeforeBreak = kind;
         }
     }
 
@@ -100,6 +106,10 @@ private:
 
     Kind next() const { return tokens.kind(index + 1); }
     Kind nextNonBlank() const { return next() == Blank ? tokens.kind(index + 2) : next(); }
+    /// What the output shows after this token: a line break before a dot or a closer goes.
+    Kind nextShown() const {
+        return nextNonBlank() == LineBreak && takesNoBreakBefore(nextSolid()) ? nextSolid() : nextNonBlank();
+    }
     Kind nextSolid() const { return tokens.kind(nextSolidIndex); }
 
     bool inBlockOverLines() const { return !brackets.empty() && brackets.back().overLines; }
@@ -131,7 +141,8 @@ private:
     void open(Kind closer) {
         write();
         const bool brokenAlready = nextNonBlank() == LineBreak;
-        const bool overLines = nextSolid() != closer && (brokenAlready || closer == CloseBrace);
+        // A line break before a dot or before any closer goes, so a bracket that one follows stays on its line.
+        const bool overLines = !takesNoBreakBefore(nextSolid()) && (brokenAlready || closer == CloseBrace);
         brackets.push_back({closer, overLines});
         if (overLines) ++indent;
         if (overLines && !brokenAlready) out.newLine(indent);
@@ -157,7 +168,7 @@ private:
 
     void semicolon() {
         write();
-        if (!isCloser(nextNonBlank()) && !isAmong(nextNonBlank(), {End, LineBreak})) space();
+        if (!isCloser(nextShown()) && !isAmong(nextShown(), {End, LineBreak})) space();
     }
 
     void comma() {
@@ -177,7 +188,7 @@ private:
 
     /// Whether nothing follows on the line, so that a blank would only end it.
     bool endsLine() const {
-        const Kind kind = nextNonBlank();
+        const Kind kind = nextShown();
         return isAmong(kind, {LineBreak, End}) || (isCloser(kind) && startsOwnLine(kind));
     }
 
@@ -193,12 +204,16 @@ private:
 
     void lineBreak() {
         const bool joinsLines = isAmong(lastSignificant, {Dot, Comma}) || isAmong(lastBeforeBreak, {Dot, Comma}) ||
-                                nextSolid() == Dot || isCloser(nextSolid());
+                                takesNoBreakBefore(nextSolid());
         const bool endsComment =
             std::exchange(commentIsOpen, false) && nextSolid() != End && !startsOwnLine(nextSolid());
+        breakWent = joinsLines;
         if (joinsLines && !endsComment) return;
-        out.lineBreak(tokens.text(index), indent);
-        if (awaitsBody && std::exchange(ifElsePending, false)) out.spaces(indentWidth);
+        // Where only the comment needs it, one line end does: an empty line after it would go the next time.
+        const std::string_view text = tokens.text(index);
+        out.lineBreak(joinsLines ? text.substr(0, text.starts_with("\r\n") ? 2 : 1) : text, indent);
+        // On the line of the body, after the empty lines before it, however the line ends of those come in runs.
+        if (awaitsBody && nextNonBlank() != LineBreak && std::exchange(ifElsePending, false)) out.spaces(indentWidth);
     }
 
     void lineComment() {
@@ -231,6 +246,8 @@ private:
     Kind lastSignificant = End;
     /// The last token that is neither a blank nor a line comment.
     Kind lastBeforeBreak = End;
+    /// The last line break was left out, or was written only to end a line comment.
+    bool breakWent = false;
 
     bool commaBeforeComment = false;
     /// A body without braces on the next line is indented one more level.

@@ -24,6 +24,9 @@ public:
 
     bool inTemplate() const { return openTemplates > 0; }
 
+    /// Whether a colon here would end the middle of a conditional `a ? b : c`, and not follow a key or a label.
+    bool inConditional() const { return scopes.back().openConditionals > 0; }
+
     /// Whether a closing brace would lead back into the text of a template.
     bool inSubstitution() const { return scopes.back().kind == ScopeKind::Substitution; }
 

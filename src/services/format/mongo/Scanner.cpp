@@ -25,7 +25,13 @@ Scanner::Step Scanner::next() {
     Step step{.lexeme = read(), .continuesTemplate = grammar.inTemplate()};
     const Lexeme& lexeme = step.lexeme;
     if (!lexeme.isWhiteSpace()) {
-        step.needsBlank = afterWhiteSpace && needsBlankBefore(lexeme);
+        step.needsBlank = afterWhiteSpace && (needsBlankBefore(lexeme) || inBrokenEscape);
+        // "\u{ 41 }" is no escape in a name, but would be one without its blanks.
+        if (lexeme.is("}"))
+            inBrokenEscape = false;
+        else if (lexeme.is("{") && !afterWhiteSpace && (previous.type == Word || previous.type == Number) &&
+                 previous.text.ends_with("\\u"))
+            inBrokenEscape = true;
         // "-->" opens a comment only at the start of a line.
         step.needsLineBreak = lexeme.type == LineComment && lexeme.text.front() == '-';
         beforePrevious = std::exchange(previous, lexeme);
@@ -37,6 +43,7 @@ Scanner::Step Scanner::next() {
         followCode(step);
     } else if (lexeme.type != Blank && containsLineEnd(lexeme.text)) {
         atLineStart = true;
+        lineEndStays = lineEndStays || std::exchange(slashNeedsLineEnd, false);
         inShellArguments = false;
     }
     return step;
@@ -54,11 +61,13 @@ Lexeme Scanner::read() {
 
 Lexeme Scanner::readSlash(const Lexeme& division) {
     const bool isInDoubt = grammar.isSlashInDoubt();
-    if ((!isInDoubt && !grammar.allowsRegex(atLineStart)) || rest.size() > regexRetrySize) return division;
+    if (!isInDoubt && !grammar.allowsRegex(atLineStart)) return division;
     // A quote between two slashes parts the two readings for good, so in doubt all the rest is copied as a literal.
     if (const size_t length = regexLength(rest)) return {Regex, isInDoubt ? rest : rest.substr(0, length)};
-    regexRetrySize = rest.size() - lineLength(rest);
-    return division;
+    // The line ends before an expression closes that JavaScript reads here, or in doubt may read. The rest of the line
+    // is copied as it stands, and its line end stays, since another slash on the line would close one.
+    slashNeedsLineEnd = true;
+    return {Regex, rest.substr(0, lineLength(rest))};
 }
 
 bool Scanner::needsBlankBefore(const Lexeme& lexeme) const {
@@ -74,9 +83,13 @@ void Scanner::followCode(Step& step) {
     if (inShellArguments && !lexeme.is(";")) return;
     inShellArguments = false;
 
-    if (startsLine) step.needsLineBreak = grammar.crossLineBreak(lexeme) || (afterShellCommand && !lexeme.is("."));
+    if (startsLine) {
+        const bool afterOpenSlash = std::exchange(lineEndStays, false);
+        step.needsLineBreak = grammar.crossLineBreak(lexeme) || afterShellCommand || afterOpenSlash;
+    }
     if (!lexeme.is(";")) afterShellCommand = false;
     step.startsOperand = grammar.expectsOperand();
+    step.closesConditional = lexeme.is(":") && grammar.inConditional();
 
     if (lexeme.type == Word && grammar.atStatementStart()) {
         inShellArguments = takesShellArguments(lexeme.text);

@@ -18,6 +18,8 @@ public:
         bool needsBlank = false;
         /// A line ends somewhere between it and the code before, and must go on doing so.
         bool needsLineBreak = false;
+        /// The lexeme is the colon of a conditional, which is spaced as a binary operator.
+        bool closesConditional = false;
     };
 
     Scanner(std::string_view text, bool isJson) : rest(text), grammar(isJson) {}
@@ -44,9 +46,12 @@ private:
     bool inShellArguments = false;
     /// The last statement was a command such as `use db`, which the shell recognises only on a line of its own.
     bool afterShellCommand = false;
-    /// Slashes are not tried as regular expressions while more than this is left to read. Trying each one on a long
-    /// line where none closes would take quadratic time.
-    size_t regexRetrySize = SIZE_MAX;
+    /// A slash on this line would open a regular expression if the line went on to another slash, so its end stays.
+    bool slashNeedsLineEnd = false;
+    /// The last line end was such a one.
+    bool lineEndStays = false;
+    /// Inside the braces after a name's "\u" that do not make an escape.
+    bool inBrokenEscape = false;
 };
 
 } // namespace QV::Service::Format::Mongo

@@ -14,7 +14,7 @@ namespace {
 using Type = Lexeme::Type;
 
 Kind punctuatorKind(std::string_view punctuator) {
-    // By the last byte, so that "&=" and "/=" are operators although "?" is not.
+    // By the last byte, so that "&=" and "/=" are operators.
     switch (punctuator.back()) {
     case '(': return Kind::OpenParen;
     case ')': return Kind::CloseParen;
@@ -37,8 +37,8 @@ Kind punctuatorKind(std::string_view punctuator) {
     case '%':
     case '&':
     case '^':
-    case '|': return Kind::Operator;
-    case '?': return punctuator == "??" ? Kind::Operator : Kind::Other;
+    case '|':
+    case '?': return Kind::Operator;
     default: return Kind::Other;
     }
 }
@@ -97,6 +97,8 @@ private:
         const size_t index = tokens.size();
         if (lexeme.is(".") || lexeme.is("?.") || lexeme.is("..."))
             appendPartedAtDots(start, end);
+        else if (step.closesConditional)
+            append(start, Kind::Operator);
         else if (lexeme.type == Type::Punctuator)
             append(start, operatorKind(lexeme, step.startsOperand));
         else

@@ -10,7 +10,7 @@ namespace QV::Service::Format::Mongo {
 
 /// What the layout rules tell apart.
 enum class Kind : uint8_t {
-    Other, ///< A run of words, numbers, regular expressions and the punctuators that get no spaces, such as "?".
+    Other, ///< A run of words, numbers, regular expressions and the punctuators that get no spaces, such as "#".
     End,
     Dot,
     OpenParen,
@@ -22,7 +22,7 @@ enum class Kind : uint8_t {
     Colon,
     Semicolon,
     Comma,
-    Operator, ///< A binary operator, which gets a blank on either side.
+    Operator, ///< A binary operator, or the "?" or ":" of a conditional, which gets a blank on either side.
     Blank,
     LineBreak,
     DoubleQuoted,

@@ -177,7 +177,7 @@ private:
         if (i > 0) {
             const Word previous = tokens[i - 1].word;
             if (isDelimiterWord(tokens[i - 1])) return true;
-            if (!isInline() && (endsLine(previous, token) || isClausePair(previous, token.word))) return true;
+            if (!isInline() && (endsLine(i) || isClausePair(previous, token.word))) return true;
         }
         return !isInline() && (breaksBetween(i) || (isClauseKeyword(token) && !beginsTransaction(i)));
     }
@@ -187,10 +187,15 @@ private:
         return tokens[i].word == "BEGIN" && opensNoBlock(tokens, i, source.language());
     }
 
-    bool endsLine(Word previous, const Token& token) const {
+    /// Not for the first token.
+    bool endsLine(size_t i) const {
+        const Word previous = tokens[i - 1].word;
+        const Token& token = tokens[i];
         if (hasPair(lineEndingPairs, previous, token.word)) return true;
         // A partition's bounds, FOR VALUES IN (...), are not rows.
-        if (lineEndingWords.has(token.word)) return !(previous == "FOR" && token.word == "VALUES");
+        if (lineEndingWords.has(token.word))
+            return !(previous == "FOR" && token.word == "VALUES") && !isConflictAction(tokens, i) &&
+                   !runsCode(tokens, i);
         if (lineEndingOpeners.has(token.word) && previous != "END") return true;
         const char last = lastByte(token);
         return isAmong(last, ";,(") || (token.kind == QVLexType::BlockComment && last != '.');

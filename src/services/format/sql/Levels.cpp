@@ -260,6 +260,18 @@ bool opensNoBlock(const Tokens& tokens, size_t i, QVLanguage language) {
     return word == "DO";
 }
 
+bool isConflictAction(const Tokens& tokens, size_t i) {
+    if (tokens[i].word != "DO") return false;
+    const Word next = wordAt(tokens, i + 1);
+    // An UPDATE statement names its table before SET, so that only the action reads DO UPDATE SET.
+    return next == "NOTHING" || (next == "UPDATE" && wordAt(tokens, i + 2) == "SET");
+}
+
+bool runsCode(const Tokens& tokens, size_t i) {
+    return tokens[i].word == "DO" && i + 1 < tokens.size() &&
+           (isQuoted(tokens[i + 1].kind) || tokens[i + 1].word == "LANGUAGE");
+}
+
 std::vector<int> assignLogicalLevelToEachToken(Tokens& tokens, QVLanguage language, std::vector<int> levels) {
     return LevelPass(language, std::move(levels)).run(tokens);
 }

@@ -2,6 +2,7 @@
 
 #include "core/TextLimit.h"
 #include "services/format/sql/Gap.h"
+#include "services/format/sql/Levels.h"
 
 namespace QV::Service::Format::Sql {
 
@@ -31,9 +32,11 @@ Gap gapAfter(const Source& source, const Token& token) {
     return isAmong(source.at(token.end - 1), noBlankAfterCharacters) ? Gap::None : Gap::Blank;
 }
 
-Gap wantedGap(const Source& source, const Token& previous, const Token& current) {
+Gap wantedGap(const Source& source, const Tokens& tokens, size_t i) {
+    const Token& previous = tokens[i - 1];
+    const Token& current = tokens[i];
     const Gap gap = gapAfter(source, previous);
-    if (lineStartWords.has(current.word) && isInCapitals(source, current))
+    if (lineStartWords.has(current.word) && isInCapitals(source, current) && !isConflictAction(tokens, i))
         return gap == Gap::Blank ? Gap::BlankAndBreak : Gap::Break;
     return gap == Gap::Blank && gluesToPrevious(source, previous, current) ? Gap::None : gap;
 }
@@ -72,7 +75,7 @@ std::string minified(const Source& source, const Tokens& tokens) {
     for (size_t i = 1; i < tokens.size(); ++i) {
         const Token& previous = tokens[i - 1];
         const Token& current = tokens[i];
-        const Gap gap = safeGap(source, previous, current, wantedGap(source, previous, current));
+        const Gap gap = safeGap(source, previous, current, wantedGap(source, tokens, i));
         // A blank at the end of a client's command would become part of it, but not of a delimiter.
         const bool followsCopy = previous.kind == verbatim && (i < 2 || tokens[i - 2].word != "DELIMITER");
         if (gap == Gap::Blank || (gap == Gap::BlankAndBreak && i > lastGlued && !followsCopy)) result += ' ';
