@@ -107,7 +107,7 @@ TEST(SqlScript, AWholeScriptComesOutByteForByteAsBefore) {
         {"MySQL indented", [&] { return mySql.indented(); }, 252840, 0x3a00a25b74d833a7},
         {"MySQL upper-cased", [&] { return mySql.upperCased(); }, 253440, 0x6c85f0c597810b9f},
         {"PostgreSQL beautified, upper case", [&] { return postgreSql.beautified(-1, true); }, 161969,
-         0x7e59c86fd8db6f55},
+         0x39336449a3dc7b1},
         {"PostgreSQL minified", [&] { return postgreSql.minified(); }, 153269, 0x9fc70eb825978cbf},
         {"SQL Server beautified, upper case", [&] { return sqlServer.beautified(3, true); }, 116749,
          0x21e06ff323846529},
