@@ -181,9 +181,9 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
                            // Where the comment ends, what follows on its line keeps the blanks of its strings.
                            {"SELECT /* a\n b */ 'c \nd'", "SELECT /* a\n b */ 'c \nd'"},
                        });
-        // Tabs and spaces are counted by the columns that they reach.
+        // Tabs and spaces are counted by the columns that they reach; only the blanks that all the lines share move.
         EXPECT_EQ(byTabs(language, "SELECT\n/* a\n     b */"), "SELECT\n\t/* a\n\t     b */");
-        EXPECT_EQ(byTabs(language, "  /* a\n\tb\n      c */"), "/* a\nb\n    c */");
+        EXPECT_EQ(byTabs(language, "  /* a\n\tb\n      c */"), "/* a\n\tb\n      c */");
         expectMinified(language, {{"SELECT 1 /* a  \n   b\t\n\n*/ FROM t", "SELECT 1/* a\n   b\n\n*/\nFROM t"}});
         // A selection that starts inside a comment leaves the lines before the comment's end as they are.
         const SqlDocument inside(language, "/* a\n«    b\n  , c */\nSELECT 1»");
