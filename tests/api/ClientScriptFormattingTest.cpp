@@ -117,6 +117,14 @@ TEST(ClientScriptFormatting, SqlPlusEndsAStatementOnlyAtASemicolonThatEndsItsLin
         expectEachCommandMeets({language, "SELECT 1 FROM dual; SELECT 2 FROM dual;", {}, R"(;\s*\n)"});
         // The semicolon before the comment ends nothing; the empty line ends the statement without running it.
         expectEachCommandMeets({language, "DELETE FROM t;-- c\n\nSELECT 1 FROM dual;", {"-- c\n\n"}});
+        // Also where the semicolon is all the statement has, and after a comment.
+        expectEachCommandMeets({language, ";-- c\n\nSELECT 1 FROM dual;", {"-- c\n\n"}});
+        expectEachCommandMeets(
+            {language, "SELECT 1 FROM dual;\n/* c */;/* d\n e */\n\nSELECT 2 FROM dual;", {"*/\n\nSELECT"}});
+        // A command after a comment may be read as a statement, which the semicolon at the end of its line ends: the
+        // next line may be a command.
+        expectEachCommandMeets({language, "/* c */ @a.sql;\n!set x=1\nSELECT 1 FROM dual;", {"\n!set x=1\n"}});
+        expectEachCommandMeets({language, "/* c */ SHOW ERRORS;\nset x 1\nSELECT 1 FROM dual;", {"\nset x 1\n"}});
     }
 }
 

@@ -184,8 +184,11 @@ private:
         source.mark(position, Unindented);
         if (line.first == position) return;
         source.mark(position, StaysUnbroken);
-        // SQL*Plus may then read a statement, which an empty line ends.
-        if (source.isOracleFamily()) statement.hasStarted = true;
+        // SQL*Plus may then read a statement, which an empty line ends, unless a semicolon at the end of the line does.
+        if (source.isOracleFamily()) {
+            const size_t last = source.trimmedEnd(position, source.lineEnd(position));
+            statement.hasStarted = source.at(last - 1) != ';' || !source.isCode(last - 1);
+        }
     }
 
     bool takeCommandLine() {
@@ -498,7 +501,11 @@ private:
             const size_t next = source.skipSpaces(position);
             const bool endsLine = next == source.end() || Ascii::isLineEnd(source.at(next));
             source.mark(position, endsLine ? NeedsBreak : StaysUnbroken);
-            if (!endsLine) return true;
+            if (!endsLine) {
+                // Also where nothing came before it: the statement starts with the semicolon.
+                statement.hasStarted = true;
+                return true;
+            }
         }
         if (statement.hasInlineData || statement.inlineDataSets > 0)
             copyInlineData();
