@@ -129,6 +129,10 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         {MySQL, "SELECT @v 2abc:VALUES= 1, @@session.sql_mode FROM `t` LIMIT 10;", 3},
         // Two commas that come to touch are still two tokens of the bracket group.
         {SQLite, "SELECT f(a, ,b);", 3},
+        // A line that starts with blanks and a dot is SQL, which sqlite3 would read for its command in the first
+        // column: the line stays on its own, as it stands.
+        {SQLite, "BEGIN\nSELECT 1;\n  .d\nEND;", 3},
+        {SQLite, "SELECT (1;\n  .d\n)", 3},
     };
     for (const auto& [language, text, maxInlineBracketTokens] : cases) {
         const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);

@@ -439,6 +439,10 @@ private:
             source.mark(position, StaysUnbroken);
             return false;
         }
+        // The line stays on its own and as it stands, or its blanks would grow, or it would join the line before, each
+        // time that the text is formatted.
+        source.mark(lineStart, NeedsBreak);
+        source.mark(lineStart, Unindented);
         position = lineStart;
         copyRestOfLine();
         return true;
