@@ -141,6 +141,15 @@ TEST(ClientScriptFormatting, StringsInsideExecutableCommentsAreKeptByteForByte) 
     for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
 }
 
+/// A hyphen at the end of a SQL*Plus command's line continues the command on the next line, and an empty line there
+/// ends it: the line after is SQL again.
+TEST(ClientScriptFormatting, SqlPlusEndsAContinuedCommandAtAnEmptyLine) {
+    for (const QVLanguageId language : {QV_LANGUAGE_ORACLE, QV_LANGUAGE_DAMENG}) {
+        expectEachCommandMeets({language, "SET SERVEROUTPUT -\n\nSELECT 1 FROM dual;", {"-\n\nSELECT"}});
+        expectEachCommandMeets({language, "SET SERVEROUTPUT -\n  \nSELECT 1\n\nFROM dual;", {"1\n\nFROM"}});
+    }
+}
+
 /// SQL*Plus reads an empty line as the end of the statement, and a selection may begin or end on it.
 TEST(ClientScriptFormatting, ASelectionThatBeginsOrEndsOnAnEmptyLineKeepsIt) {
     const std::function<void(QVController*)> commands[] = {

@@ -398,8 +398,15 @@ private:
         size_t end = source.lineEnd(position);
         // A hyphen at the end of the line continues the command.
         while (end < source.end() && source.at(source.trimmedEnd(position, end) - 1) == '-' &&
-               !Ascii::isLineEnd(source.at(end - 1)) && !is(word.substr(0, 3), "REM"))
-            end = source.lineEnd(end + (source.matches(end, "\r\n") ? 2 : 1));
+               !is(word.substr(0, 3), "REM")) {
+            const size_t next = end + (source.matches(end, "\r\n") ? 2 : 1);
+            if (source.skipSpaces(next) == source.lineEnd(next)) {
+                // An empty line ends the command, and must stay, or the command would take in the line after it.
+                markAfterEmptyLine(next);
+                break;
+            }
+            end = source.lineEnd(next);
+        }
         copyUpTo(end);
         return true;
     }
@@ -419,10 +426,13 @@ private:
     /// it, and reads what follows as a new statement.
     void takeEmptyLine() {
         if (!statement.hasStarted || statement.isBlock) return;
-        size_t next = position;
-        while (next < source.end() && isBlank(source.at(next))) ++next;
-        source.mark(next, AfterEmptyLine);
+        markAfterEmptyLine(position);
         statement = {};
+    }
+
+    void markAfterEmptyLine(size_t from) {
+        while (from < source.end() && isBlank(source.at(from))) ++from;
+        source.mark(from, AfterEmptyLine);
     }
 
     /// sqlite3 takes every line that starts with a dot in the first column for its command, and no other. Anywhere else
