@@ -141,6 +141,20 @@ TEST(ClientScriptFormatting, StringsInsideExecutableCommentsAreKeptByteForByte) 
     for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
 }
 
+/// An optimiser hint that holds a string is copied as it stands, and is still a comment to the client: the line after
+/// it may be a command.
+TEST(ClientScriptFormatting, AHintCopiedAsItStandsStartsNoStatement) {
+    const Expectation expectations[] = {
+        {QV_LANGUAGE_SNOWFLAKE, "SELECT 1;\n/*+ a\n'b' */\n!set x=1\nSELECT 2;", {"\n!set x=1\n"}},
+        {QV_LANGUAGE_ORACLE, "SELECT 1 FROM dual;\n/*+ a\n'b' */\nSET x 1\nSELECT 2 FROM dual;", {"\nSET x 1\n"}},
+        {QV_LANGUAGE_DAMENG, "SELECT 1 FROM dual;\n/*+ a\n'b' */\n!x\nSELECT 2 FROM dual;", {"\n!x\n"}},
+        {QV_LANGUAGE_SQLITE, "SELECT 1;\n/*+ a\n'b' */\n.mode csv\nSELECT 2;", {"\n.mode csv\n"}},
+        {QV_LANGUAGE_MYSQL, "SELECT 1;\n/*+ a\n'b' */\nuse db\nSELECT 2;", {"\nuse db\n"}},
+        {QV_LANGUAGE_MARIADB, "SELECT 1;\n/*+ a\n'b' */\nuse db\nSELECT 2;", {"\nuse db\n"}},
+    };
+    for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
+}
+
 /// A hyphen at the end of a SQL*Plus command's line continues the command on the next line, and an empty line there
 /// ends it: the line after is SQL again.
 TEST(ClientScriptFormatting, SqlPlusEndsAContinuedCommandAtAnEmptyLine) {

@@ -78,12 +78,12 @@ public:
             const char c = source.at(position);
             if (Ascii::isSpace(c)) {
                 if (Ascii::isLineEnd(c) && source.isOracleFamily() && endsEmptyLine()) takeEmptyLine();
-                if (Ascii::isLineEnd(c) && !isCopiedExactly(source.kind(position))) line = {};
+                if (Ascii::isLineEnd(c) && (!isCopiedExactly(source.kind(position)) || isInCopiedComment())) line = {};
                 ++position;
                 continue;
             }
             if (line.first == none) line.first = position;
-            if (isComment(source.kind(position))) {
+            if (isComment(source.kind(position)) || isInCopiedComment()) {
                 ++position;
                 continue;
             }
@@ -115,6 +115,8 @@ private:
         /// Rows for the COPY commands that psql sends with this statement, joined to them by "\;".
         size_t inlineDataSets = 0;
     };
+
+    bool isInCopiedComment() const { return (source.marksAt(position) & CopiedComment) != 0; }
 
     std::string_view wordAt(size_t start) const { return source.slice(start, source.wordEnd(start)); }
 

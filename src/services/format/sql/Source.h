@@ -28,6 +28,7 @@ enum Mark : uint8_t {
     StaysUnbroken = 16,  ///< The line does not end here.
     Unindented = 32,     ///< What starts here stands in the first column.
     AfterEmptyLine = 64, ///< An empty line stands before what starts here, or at the end of the text.
+    CopiedComment = 128, ///< The byte belongs to a comment that is copied as it stands.
 };
 
 constexpr bool isComment(QVLexType kind) {
