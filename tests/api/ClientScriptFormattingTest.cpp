@@ -99,6 +99,8 @@ TEST(ClientScriptFormatting, NoLineBecomesACommandOfTheClientAndNoneStopsBeingOn
         // sqlite3 reads a dot-command only from the first column, and SQL*Plus no command after a comment.
         {QV_LANGUAGE_SQLITE, "/* c */.mode csv\nSELECT 1;", {}, R"((^|\n)\.mode)"},
         {QV_LANGUAGE_SQLITE, "SELECT 1;\n  .mode csv\nSELECT 2;", {}, R"((^|\n)\.mode)"},
+        // That line is a statement, which a semicolon at its end ends: the next line may be a command.
+        {QV_LANGUAGE_SQLITE, "  .mode csv;\n.headers on\nSELECT 1;", {"\n.headers on\n"}, R"((^|\n)\.mode)"},
         {QV_LANGUAGE_ORACLE, "/* x */SHOW ERRORS\nSELECT 1 FROM dual;", {}, R"((^|\n)\s*SHOW)"},
         // Nor does a command that shares its line with what precedes it come to start one.
         {QV_LANGUAGE_SNOWFLAKE, "SELECT 1; !set x=1\nSELECT 2;", {}, R"(\n\s*!)"},

@@ -187,10 +187,13 @@ private:
         if (line.first == position) return;
         source.mark(position, StaysUnbroken);
         // SQL*Plus may then read a statement, which an empty line ends, unless a semicolon at the end of the line does.
-        if (source.isOracleFamily()) {
-            const size_t last = source.trimmedEnd(position, source.lineEnd(position));
-            statement.hasStarted = source.at(last - 1) != ';' || !source.isCode(last - 1);
-        }
+        if (source.isOracleFamily()) statement.hasStarted = !endsInSemicolon(position);
+    }
+
+    /// Whether the code on the line at the position ends in a semicolon.
+    bool endsInSemicolon(size_t from) const {
+        const size_t last = source.trimmedEnd(from, source.lineEnd(from));
+        return last > from && source.at(last - 1) == ';' && source.isCode(last - 1);
     }
 
     bool takeCommandLine() {
@@ -455,8 +458,11 @@ private:
         // time that the text is formatted.
         source.mark(lineStart, NeedsBreak);
         source.mark(lineStart, Unindented);
+        // Copied, its semicolon is seen no more, and still ends the statement.
+        const bool endsStatement = endsInSemicolon(position);
         position = lineStart;
         copyRestOfLine();
+        if (endsStatement) statement = {};
         return true;
     }
 
