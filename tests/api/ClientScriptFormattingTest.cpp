@@ -143,6 +143,14 @@ TEST(ClientScriptFormatting, StringsInsideExecutableCommentsAreKeptByteForByte) 
     for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
 }
 
+/// The mysql client finds its delimiter by its bytes: upper-casing keeps the letters of the keywords in it.
+TEST(ClientScriptFormatting, ADelimiterKeepsTheCaseOfItsLetters) {
+    for (const QVLanguageId language : {QV_LANGUAGE_MYSQL, QV_LANGUAGE_MARIADB}) {
+        expectEachCommandMeets({language, "DELIMITER end\nSELECT 1 end\nDELIMITER ;", {"end\nDELIMITER ;"}});
+        expectEachCommandMeets({language, "DELIMITER a.sql\nSELECT 1 a.sql\nDELIMITER ;", {"a.sql\nDELIMITER ;"}});
+    }
+}
+
 /// An optimiser hint that holds a string is copied as it stands, and is still a comment to the client: the line after
 /// it may be a command.
 TEST(ClientScriptFormatting, AHintCopiedAsItStandsStartsNoStatement) {

@@ -509,6 +509,7 @@ private:
         if (source.at(position) == delimiter.front() && delimiter != ";" && source.matches(position, delimiter)) {
             source.mark(position, Separable);
             for (size_t i = 1; i < delimiter.size(); ++i) source.mark(position + i, Tied);
+            source.addDelimiterAt(position, position + delimiter.size());
             position += delimiter.size();
             source.mark(position, Separable);
             statement = {};

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QV::Service::Format::Sql {
@@ -105,6 +106,10 @@ public:
     /// Records a statement delimiter that the script declares.
     void addDelimiter(std::string_view delimiter);
     bool adjoinInDelimiter(char first, char second) const { return delimiterPairs[pairIndex(first, second)]; }
+    /// Records where the script's own delimiter ends a statement, in the order of the text. The client finds it by its
+    /// bytes, so its letters keep their case.
+    void addDelimiterAt(size_t from, size_t to);
+    bool overlapsDelimiter(size_t from, size_t to) const;
 
     void upperCase(size_t from, size_t to);
 
@@ -123,6 +128,7 @@ private:
     std::vector<uint8_t> kinds;
     std::vector<uint8_t> marks;
     std::bitset<byteValues * byteValues> delimiterPairs;
+    std::vector<std::pair<size_t, size_t>> delimiterRanges;
 };
 
 } // namespace QV::Service::Format::Sql

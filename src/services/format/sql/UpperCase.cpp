@@ -91,7 +91,8 @@ void upperCaseKeywords(Source& source, const Tokens& tokens) {
     for (auto token = codeFrom(tokens.begin()); token != tokens.end();) {
         const auto next = codeFrom(token + 1);
         const bool isName = names.contains(*previous, *token, next != tokens.end() ? *next : none);
-        if (!isName && isWholeKeyword(source, *token)) source.upperCase(token->begin, token->end);
+        if (!isName && isWholeKeyword(source, *token) && !source.overlapsDelimiter(token->begin, token->end))
+            source.upperCase(token->begin, token->end);
         previous = &*token;
         token = next;
     }
