@@ -171,6 +171,8 @@ TEST(ClientScriptFormatting, SqlPlusEndsAContinuedCommandAtAnEmptyLine) {
     for (const QVLanguageId language : {QV_LANGUAGE_ORACLE, QV_LANGUAGE_DAMENG}) {
         expectEachCommandMeets({language, "SET SERVEROUTPUT -\n\nSELECT 1 FROM dual;", {"-\n\nSELECT"}});
         expectEachCommandMeets({language, "SET SERVEROUTPUT -\n  \nSELECT 1\n\nFROM dual;", {"1\n\nFROM"}});
+        // In a string the empty line is the string's.
+        expectEachCommandMeets({language, "SET SERVEROUTPUT 'a -\n\nb'\nSELECT 1 FROM dual;", {"'a -\n\nb'\n"}});
     }
 }
 

@@ -406,8 +406,12 @@ private:
                !is(word.substr(0, 3), "REM")) {
             const size_t next = end + (source.matches(end, "\r\n") ? 2 : 1);
             if (source.skipSpaces(next) == source.lineEnd(next)) {
-                // An empty line ends the command, and must stay, or the command would take in the line after it.
-                markAfterEmptyLine(next);
+                // An empty line ends the command, and must stay, or the command would take in the line after it. In a
+                // string, which is copied as it stands, it stays in any case.
+                if (source.isCode(end))
+                    markAfterEmptyLine(next);
+                else
+                    end = source.lineEnd(next);
                 break;
             }
             end = source.lineEnd(next);
