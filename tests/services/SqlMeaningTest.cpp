@@ -286,7 +286,9 @@ TEST(SqlMeaning, CaseSensitiveNamesKeepTheirCase) {
                  "DROP VIEW user, data; USE event; GRANT SELECT ON data TO user"},
                 {"with data as (select 1 from (host, t)) select 1 with rollup",
                  "WITH data AS (SELECT 1 FROM (host, t)) SELECT 1 WITH ROLLUP"},
-                {"select a from t,\n«user where b»", "user WHERE b"}});
+                {"select a from t,\n«user where b»", "user WHERE b"},
+                // A comment that touches a variable's name is no part of the name.
+                {"select @@session# c\n.a, @@session # c\n.a", "SELECT @@SESSION# c\n.a, @@SESSION # c\n.a"}});
     expectUpperCased(
         Oracle, {{"identified by session, t.type, t.doc.type", "IDENTIFIED BY session, t.TYPE, t.doc.type"},
                  {"identified by a replace session, t.doc[0].type", "IDENTIFIED BY a REPLACE session, t.doc[0].type"}});
