@@ -133,6 +133,10 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         // column: the line stays on its own, as it stands.
         {SQLite, "BEGIN\nSELECT 1;\n  .d\nEND;", 3},
         {SQLite, "SELECT (1;\n  .d\n)", 3},
+        // A command of the mysql client that a line break comes to precede stands in the first column, as it does once
+        // it starts its line.
+        {MySQL, "SELECT a FROM \\Tg t LIMIT 10;", 3},
+        {MariaDB, "SELECT a, b FROM t WHERE \\Tlog.txt", 3},
     };
     for (const auto& [language, text, maxInlineBracketTokens] : cases) {
         const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);

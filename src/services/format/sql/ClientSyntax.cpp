@@ -266,6 +266,8 @@ private:
             return true;
         }
         if (!isAmong(command, ".!CPRTdru")) return false;
+        // Where a line break comes to stand before it, it stands in the first column as a command on its own line does.
+        source.mark(position, Unindented);
         if (opensLine) return takeCommandLine();
         copyRestOfLine();
         return true;
