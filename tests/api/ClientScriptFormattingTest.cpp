@@ -93,6 +93,9 @@ TEST(ClientScriptFormatting, NoLineBecomesACommandOfTheClientAndNoneStopsBeingOn
         {QV_LANGUAGE_MYSQL, "SELECT 1;\nDELIMITER\nSELECT 2;", {"\nDELIMITER\n"}},
         {QV_LANGUAGE_MARIADB, "SELECT 1\nDELIMITER $$\n, $$a FROM t;", {"$$a"}},
         {QV_LANGUAGE_MYSQL, "SELECT 1; USE db\nSELECT 2;", {}, R"(\n\s*use)"},
+        // A command's name with the delimiter on its line starts a statement, which a line break would end early.
+        {QV_LANGUAGE_MYSQL, "DELIMITER //\nSELECT 1//\nUSE db //", {"USE db //"}},
+        {QV_LANGUAGE_MARIADB, "DELIMITER SELECT\n\nUSE db; SELECT a\nFROM t;", {"USE db; SELECT"}},
         // sqlcmd reads GO as a separator only on a line of its own.
         {QV_LANGUAGE_SQL_SERVER, "SELECT 1; GO 2", {}, R"((^|\n)\s*GO\b)"},
         {QV_LANGUAGE_SQL_SERVER, "SELECT 1\n/*c*/GO", {}, R"(\n\s*GO)"},

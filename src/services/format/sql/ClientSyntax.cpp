@@ -252,9 +252,10 @@ private:
         const size_t delimiterAt = source.slice(position, end).find(delimiter);
         if (delimiterAt == none) return takeCommandLine();
         // At the delimiter the client runs the statement itself when it starts with the name of a command. Cut into
-        // lines, its first line would be a command of its own.
+        // lines, its first line would be a command of its own: the delimiter stays where it touches the copy.
         startCommandLine();
         position = source.reclassify(position, position + delimiterAt, verbatim);
+        source.mark(position, Tied);
         return true;
     }
 
