@@ -129,6 +129,9 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         {MySQL, "SELECT @v 2abc:VALUES= 1, @@session.sql_mode FROM `t` LIMIT 10;", 3},
         // Two commas that come to touch are still two tokens of the bracket group.
         {SQLite, "SELECT f(a, ,b);", 3},
+        // Nor do two closing brackets.
+        {PostgreSQL, "SELECT a [b THEN\n] ]", 3},
+        {MariaDB, "SELECT a [b / THEN\n]\n]c", 3},
         // A line that starts with blanks and a dot is SQL, which sqlite3 would read for its command in the first
         // column: the line stays on its own, as it stands.
         {SQLite, "BEGIN\nSELECT 1;\n  .d\nEND;", 3},

@@ -41,6 +41,8 @@ const CallableKinds& callableKinds(QVLanguage language) {
     }
 }
 
+constexpr std::string_view singleByteTokens = ";,[]{}";
+
 /// The end of the token at `start`, blanks included.
 size_t readToken(const Source& source, size_t start) {
     const QVLexType kind = source.kind(start);
@@ -54,11 +56,12 @@ size_t readToken(const Source& source, size_t start) {
     }
     // The lexers give no kind to a character beyond ASCII, so it goes with the code before it.
     const bool isCode = !isComment(kind);
-    // A semicolon is a token of its own, so that what comes to touch it does not move the end of a clause. SQL
-    // Server's operators have the default kind, as white space has: a blank parts them, wherever a line ends.
-    if (isCode && isAmong(source.at(start), ";,")) return end;
+    // A semicolon is a token of its own, so that what comes to touch it does not move the end of a clause, and so are
+    // a comma and a bracket, which count in a bracket group. SQL Server's operators have the default kind, as white
+    // space has: a blank parts them, wherever a line ends.
+    if (isCode && isAmong(source.at(start), singleByteTokens)) return end;
     const auto continues = [&](size_t position) {
-        if (source.at(position - 1) == '\n' || (isCode && isAmong(source.at(position), ";,"))) return false;
+        if (source.at(position - 1) == '\n' || (isCode && isAmong(source.at(position), singleByteTokens))) return false;
         if (kind == QVLexType::Default && isBlank(source.at(position)) != isBlank(source.at(position - 1)))
             return false;
         return source.kind(position) == kind ||
@@ -140,8 +143,9 @@ size_t maxTokenCount(const Source& source, size_t from) {
     size_t count = 1;
     for (size_t position = from + 1; position < source.end(); ++position) {
         const QVLexType kind = source.kind(position);
-        const bool mayStart =
-            kind != source.kind(position - 1) || kind == QVLexType::Parenthesis || isBlank(source.at(position - 1));
+        const bool mayStart = kind != source.kind(position - 1) || kind == QVLexType::Parenthesis ||
+                              isBlank(source.at(position - 1)) || isAmong(source.at(position), singleByteTokens) ||
+                              isAmong(source.at(position - 1), singleByteTokens);
         count += static_cast<size_t>(mayStart && (!isBlank(source.at(position)) || kind == verbatim));
     }
     return count;
