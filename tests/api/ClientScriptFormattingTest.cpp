@@ -174,6 +174,9 @@ TEST(ClientScriptFormatting, SqlPlusEndsAContinuedCommandAtAnEmptyLine) {
     for (const QVLanguageId language : {QV_LANGUAGE_ORACLE, QV_LANGUAGE_DAMENG}) {
         expectEachCommandMeets({language, "SET SERVEROUTPUT -\n\nSELECT 1 FROM dual;", {"-\n\nSELECT"}});
         expectEachCommandMeets({language, "SET SERVEROUTPUT -\n  \nSELECT 1\n\nFROM dual;", {"1\n\nFROM"}});
+        // A hyphen that blanks follow continues nothing: the next line is SQL, which an empty line ends.
+        expectEachCommandMeets(
+            {language, "PROMPT a - \nSELECT 1 FROM dual\n\nSELECT 2 FROM dual;", {"dual\n\nSELECT"}});
         // In a string the empty line is the string's.
         expectEachCommandMeets({language, "SET SERVEROUTPUT 'a -\n\nb'\nSELECT 1 FROM dual;", {"'a -\n\nb'\n"}});
     }

@@ -404,9 +404,8 @@ private:
 
         startCommandLine();
         size_t end = source.lineEnd(position);
-        // A hyphen at the end of the line continues the command.
-        while (end < source.end() && source.at(source.trimmedEnd(position, end) - 1) == '-' &&
-               !is(word.substr(0, 3), "REM")) {
+        // A hyphen at the end of the line continues the command; one that blanks follow does not.
+        while (end < source.end() && source.at(end - 1) == '-' && !is(word.substr(0, 3), "REM")) {
             const size_t next = end + (source.matches(end, "\r\n") ? 2 : 1);
             if (source.skipSpaces(next) == source.lineEnd(next)) {
                 // An empty line ends the command, and must stay, or the command would take in the line after it. In a
