@@ -132,6 +132,10 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         // Nor do two closing brackets.
         {PostgreSQL, "SELECT a [b THEN\n] ]", 3},
         {MariaDB, "SELECT a [b / THEN\n]\n]c", 3},
+        // A word after a cast's type and a dot is the type's member, also once a blank parts "::" from the type.
+        {SQLite, "SELECT a::LEFT..JOIN u;", 3},
+        {Oracle, "SELECT a::vb..FROM t;", 3},
+        {PostgreSQL, "SELECT a::b..FROM t;", 3},
         // A line that starts with blanks and a dot is SQL, which sqlite3 would read for its command in the first
         // column: the line stays on its own, as it stands.
         {SQLite, "BEGIN\nSELECT 1;\n  .d\nEND;", 3},

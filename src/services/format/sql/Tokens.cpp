@@ -85,8 +85,12 @@ bool continuesName(const Source& source, size_t position) {
 bool isLooseMember(const Source& source, const Tokens& tokens, Word word) {
     if (tokens.size() < 2) return false;
     const Token& qualifier = tokens[tokens.size() - 2];
-    // Variables, database links and paths into documents have rules of their own.
+    // Variables, database links and paths into documents have rules of their own, and so has a cast's type, also
+    // where a blank parts it from its "::", as the layout may.
     if (qualifier.isPartOfName || (qualifier.begin > 0 && isAmong(source.at(qualifier.begin - 1), ".:@"))) return false;
+    size_t before = qualifier.begin;
+    while (before > 0 && isBlank(source.at(before - 1)) && source.isCode(before - 1)) --before;
+    if (before > 1 && source.matches(before - 2, "::") && source.isCode(before - 1)) return false;
     const bool isName = qualifier.kind == QVLexType::Identifier || qualifier.kind == QVLexType::QuotedIdentifier;
     // For MySQL a reserved word on either side of a dot is a name only while the three touch.
     constexpr WordSet unreserved{"BEGIN", "END", "UNTIL", "VALUE"};
