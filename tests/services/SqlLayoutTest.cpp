@@ -136,6 +136,8 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         {SQLite, "SELECT a::LEFT..JOIN u;", 3},
         {Oracle, "SELECT a::vb..FROM t;", 3},
         {PostgreSQL, "SELECT a::b..FROM t;", 3},
+        // A comma after a file's address and a blank is no part of the address.
+        {Snowflake, "file:///tmp/a.csv ,@s;", 3},
         // A line that starts with blanks and a dot is SQL, which sqlite3 would read for its command in the first
         // column: the line stays on its own, as it stands.
         {SQLite, "BEGIN\nSELECT 1;\n  .d\nEND;", 3},

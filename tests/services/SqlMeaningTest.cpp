@@ -87,8 +87,10 @@ TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
                                 {"a - -- b\nc", "a- -- b\nc"}});
     expectMinified(SQLServer, {{"0x1F - 2", "0x1F-2"}, {"1 - 2", "1 -2"}});
     expectMinified(MySQL, {{"1e + 5", "1e +5"}, {"@a .b, @ c", "@a .b,@ c"}, {"/*! a / */", "/*! a/ */"}});
-    expectMinified(Snowflake,
-                   {{"a / /* b */ c", "a/ /* b */\nc"}, {"@s/a * b", "@s/a *b"}, {"@s--a\n, b", "@s--a\n,b"}});
+    expectMinified(Snowflake, {{"a / /* b */ c", "a/ /* b */\nc"},
+                               {"@s/a * b", "@s/a *b"},
+                               {"@s--a\n, b", "@s--a\n,b"},
+                               {"PUT file:///a.csv , @s", "PUT file:///a.csv ,@s"}});
     expectBeautified(SQLite, {{"[a] ]", "[a] ]"}});
     expectMinified(Oracle, {{"&a. b", "&a. b"}});
     expectBeautified(MySQL, {{"a $b$ c", "a $b$ c"}, {"t COUNT (a)", "t COUNT (a)"}});

@@ -51,6 +51,12 @@ size_t markPath(Source& source, size_t position, std::string_view terminators) {
     while (end < source.end() &&
            (isQuoted(source.kind(end)) || (!Ascii::isSpace(source.at(end)) && !isAmong(source.at(end), terminators))))
         ++end;
+    // A sign or a bracket that the layout would bring to touch the path would become part of it.
+    size_t next = end;
+    while (next < source.end() && Ascii::isSpace(source.at(next)) && source.isCode(next)) ++next;
+    const char c = source.at(next);
+    if (next > end && next < source.end() && source.isCode(next) && !Ascii::isWordChar(c) && !isAmong(c, terminators))
+        source.mark(end, NeedsBlank);
     return source.reclassify(position, end, verbatim);
 }
 
