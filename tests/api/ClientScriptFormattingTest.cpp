@@ -173,6 +173,8 @@ TEST(ClientScriptFormatting, AHintCopiedAsItStandsStartsNoStatement) {
 TEST(ClientScriptFormatting, SqlPlusEndsAContinuedCommandAtAnEmptyLine) {
     for (const QVLanguageId language : {QV_LANGUAGE_ORACLE, QV_LANGUAGE_DAMENG}) {
         expectEachCommandMeets({language, "SET SERVEROUTPUT -\n\nSELECT 1 FROM dual;", {"-\n\nSELECT"}});
+        // Also where the hyphen is the second of two that start a comment for the server.
+        expectEachCommandMeets({language, "SET SERVEROUTPUT--\n\nSELECT 1 FROM dual;", {"--\n\nSELECT"}});
         expectEachCommandMeets({language, "SET SERVEROUTPUT -\n  \nSELECT 1\n\nFROM dual;", {"1\n\nFROM"}});
         // A hyphen that blanks follow continues nothing: the next line is SQL, which an empty line ends.
         expectEachCommandMeets(

@@ -410,7 +410,7 @@ private:
             if (source.skipSpaces(next) == source.lineEnd(next)) {
                 // An empty line ends the command, and must stay, or the command would take in the line after it. In a
                 // string, which is copied as it stands, it stays in any case.
-                if (source.isCode(end))
+                if (!isCopiedExactly(source.kind(end)))
                     markAfterEmptyLine(next);
                 else
                     end = source.lineEnd(next);
