@@ -93,12 +93,17 @@ TEST(ClientScriptFormatting, NoLineBecomesACommandOfTheClientAndNoneStopsBeingOn
         {QV_LANGUAGE_MYSQL, "SELECT 1;\nDELIMITER\nSELECT 2;", {"\nDELIMITER\n"}},
         {QV_LANGUAGE_MARIADB, "SELECT 1\nDELIMITER $$\n, $$a FROM t;", {"$$a"}},
         {QV_LANGUAGE_MYSQL, "SELECT 1; USE db\nSELECT 2;", {}, R"(\n\s*use)"},
+        // A command's name with the delimiter on its line starts a statement, which a line break would end early.
+        {QV_LANGUAGE_MYSQL, "DELIMITER //\nSELECT 1//\nUSE db //", {"USE db //"}},
+        {QV_LANGUAGE_MARIADB, "DELIMITER SELECT\n\nUSE db; SELECT a\nFROM t;", {"USE db; SELECT"}},
         // sqlcmd reads GO as a separator only on a line of its own.
         {QV_LANGUAGE_SQL_SERVER, "SELECT 1; GO 2", {}, R"((^|\n)\s*GO\b)"},
         {QV_LANGUAGE_SQL_SERVER, "SELECT 1\n/*c*/GO", {}, R"(\n\s*GO)"},
         // sqlite3 reads a dot-command only from the first column, and SQL*Plus no command after a comment.
         {QV_LANGUAGE_SQLITE, "/* c */.mode csv\nSELECT 1;", {}, R"((^|\n)\.mode)"},
         {QV_LANGUAGE_SQLITE, "SELECT 1;\n  .mode csv\nSELECT 2;", {}, R"((^|\n)\.mode)"},
+        // That line is a statement, which a semicolon at its end ends: the next line may be a command.
+        {QV_LANGUAGE_SQLITE, "  .mode csv;\n.headers on\nSELECT 1;", {"\n.headers on\n"}, R"((^|\n)\.mode)"},
         {QV_LANGUAGE_ORACLE, "/* x */SHOW ERRORS\nSELECT 1 FROM dual;", {}, R"((^|\n)\s*SHOW)"},
         // Nor does a command that shares its line with what precedes it come to start one.
         {QV_LANGUAGE_SNOWFLAKE, "SELECT 1; !set x=1\nSELECT 2;", {}, R"(\n\s*!)"},
@@ -124,6 +129,14 @@ TEST(ClientScriptFormatting, SqlPlusEndsAStatementOnlyAtASemicolonThatEndsItsLin
         expectEachCommandMeets({language, "SELECT 1 FROM dual; SELECT 2 FROM dual;", {}, R"(;\s*\n)"});
         // The semicolon before the comment ends nothing; the empty line ends the statement without running it.
         expectEachCommandMeets({language, "DELETE FROM t;-- c\n\nSELECT 1 FROM dual;", {"-- c\n\n"}});
+        // Also where the semicolon is all the statement has, and after a comment.
+        expectEachCommandMeets({language, ";-- c\n\nSELECT 1 FROM dual;", {"-- c\n\n"}});
+        expectEachCommandMeets(
+            {language, "SELECT 1 FROM dual;\n/* c */;/* d\n e */\n\nSELECT 2 FROM dual;", {"*/\n\nSELECT"}});
+        // A command after a comment may be read as a statement, which the semicolon at the end of its line ends: the
+        // next line may be a command.
+        expectEachCommandMeets({language, "/* c */ @a.sql;\n!set x=1\nSELECT 1 FROM dual;", {"\n!set x=1\n"}});
+        expectEachCommandMeets({language, "/* c */ SHOW ERRORS;\nset x 1\nSELECT 1 FROM dual;", {"\nset x 1\n"}});
     }
 }
 
@@ -138,6 +151,44 @@ TEST(ClientScriptFormatting, StringsInsideExecutableCommentsAreKeptByteForByte) 
         {QV_LANGUAGE_MYSQL, "SELECT 1 /*!50001 , 'a\r\r   b', `c\r\n d` */;", {"'a\r\r   b'", "`c\r\n d`"}},
     };
     for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
+}
+
+/// The mysql client finds its delimiter by its bytes: upper-casing keeps the letters of the keywords in it.
+TEST(ClientScriptFormatting, ADelimiterKeepsTheCaseOfItsLetters) {
+    for (const QVLanguageId language : {QV_LANGUAGE_MYSQL, QV_LANGUAGE_MARIADB}) {
+        expectEachCommandMeets({language, "DELIMITER end\nSELECT 1 end\nDELIMITER ;", {"end\nDELIMITER ;"}});
+        expectEachCommandMeets({language, "DELIMITER a.sql\nSELECT 1 a.sql\nDELIMITER ;", {"a.sql\nDELIMITER ;"}});
+    }
+}
+
+/// An optimiser hint that holds a string is copied as it stands, and is still a comment to the client: the line after
+/// it may be a command.
+TEST(ClientScriptFormatting, AHintCopiedAsItStandsStartsNoStatement) {
+    const Expectation expectations[] = {
+        {QV_LANGUAGE_SNOWFLAKE, "SELECT 1;\n/*+ a\n'b' */\n!set x=1\nSELECT 2;", {"\n!set x=1\n"}},
+        {QV_LANGUAGE_ORACLE, "SELECT 1 FROM dual;\n/*+ a\n'b' */\nSET x 1\nSELECT 2 FROM dual;", {"\nSET x 1\n"}},
+        {QV_LANGUAGE_DAMENG, "SELECT 1 FROM dual;\n/*+ a\n'b' */\n!x\nSELECT 2 FROM dual;", {"\n!x\n"}},
+        {QV_LANGUAGE_SQLITE, "SELECT 1;\n/*+ a\n'b' */\n.mode csv\nSELECT 2;", {"\n.mode csv\n"}},
+        {QV_LANGUAGE_MYSQL, "SELECT 1;\n/*+ a\n'b' */\nuse db\nSELECT 2;", {"\nuse db\n"}},
+        {QV_LANGUAGE_MARIADB, "SELECT 1;\n/*+ a\n'b' */\nuse db\nSELECT 2;", {"\nuse db\n"}},
+    };
+    for (const Expectation& expectation : expectations) expectEachCommandMeets(expectation);
+}
+
+/// A hyphen at the end of a SQL*Plus command's line continues the command on the next line, and an empty line there
+/// ends it: the line after is SQL again.
+TEST(ClientScriptFormatting, SqlPlusEndsAContinuedCommandAtAnEmptyLine) {
+    for (const QVLanguageId language : {QV_LANGUAGE_ORACLE, QV_LANGUAGE_DAMENG}) {
+        expectEachCommandMeets({language, "SET SERVEROUTPUT -\n\nSELECT 1 FROM dual;", {"-\n\nSELECT"}});
+        // Also where the hyphen is the second of two that start a comment for the server.
+        expectEachCommandMeets({language, "SET SERVEROUTPUT--\n\nSELECT 1 FROM dual;", {"--\n\nSELECT"}});
+        expectEachCommandMeets({language, "SET SERVEROUTPUT -\n  \nSELECT 1\n\nFROM dual;", {"1\n\nFROM"}});
+        // A hyphen that blanks follow continues nothing: the next line is SQL, which an empty line ends.
+        expectEachCommandMeets(
+            {language, "PROMPT a - \nSELECT 1 FROM dual\n\nSELECT 2 FROM dual;", {"dual\n\nSELECT"}});
+        // In a string the empty line is the string's.
+        expectEachCommandMeets({language, "SET SERVEROUTPUT 'a -\n\nb'\nSELECT 1 FROM dual;", {"'a -\n\nb'\n"}});
+    }
 }
 
 /// SQL*Plus reads an empty line as the end of the statement, and a selection may begin or end on it.

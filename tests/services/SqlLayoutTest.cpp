@@ -129,6 +129,23 @@ TEST(SqlBeautify, GivesItsOwnResultBack) {
         {MySQL, "SELECT @v 2abc:VALUES= 1, @@session.sql_mode FROM `t` LIMIT 10;", 3},
         // Two commas that come to touch are still two tokens of the bracket group.
         {SQLite, "SELECT f(a, ,b);", 3},
+        // Nor do two closing brackets.
+        {PostgreSQL, "SELECT a [b THEN\n] ]", 3},
+        {MariaDB, "SELECT a [b / THEN\n]\n]c", 3},
+        // A word after a cast's type and a dot is the type's member, also once a blank parts "::" from the type.
+        {SQLite, "SELECT a::LEFT..JOIN u;", 3},
+        {Oracle, "SELECT a::vb..FROM t;", 3},
+        {PostgreSQL, "SELECT a::b..FROM t;", 3},
+        // A comma after a file's address and a blank is no part of the address.
+        {Snowflake, "file:///tmp/a.csv ,@s;", 3},
+        // A line that starts with blanks and a dot is SQL, which sqlite3 would read for its command in the first
+        // column: the line stays on its own, as it stands.
+        {SQLite, "BEGIN\nSELECT 1;\n  .d\nEND;", 3},
+        {SQLite, "SELECT (1;\n  .d\n)", 3},
+        // A command of the mysql client that a line break comes to precede stands in the first column, as it does once
+        // it starts its line.
+        {MySQL, "SELECT a FROM \\Tg t LIMIT 10;", 3},
+        {MariaDB, "SELECT a, b FROM t WHERE \\Tlog.txt", 3},
     };
     for (const auto& [language, text, maxInlineBracketTokens] : cases) {
         const std::string once = SqlDocument(language, text).beautified(maxInlineBracketTokens);
@@ -181,9 +198,9 @@ TEST(SqlComments, MoveTheirLinesAsOneBlock) {
                            // Where the comment ends, what follows on its line keeps the blanks of its strings.
                            {"SELECT /* a\n b */ 'c \nd'", "SELECT /* a\n b */ 'c \nd'"},
                        });
-        // Tabs and spaces are counted by the columns that they reach.
+        // Tabs and spaces are counted by the columns that they reach; only the blanks that all the lines share move.
         EXPECT_EQ(byTabs(language, "SELECT\n/* a\n     b */"), "SELECT\n\t/* a\n\t     b */");
-        EXPECT_EQ(byTabs(language, "  /* a\n\tb\n      c */"), "/* a\nb\n    c */");
+        EXPECT_EQ(byTabs(language, "  /* a\n\tb\n      c */"), "/* a\n\tb\n      c */");
         expectMinified(language, {{"SELECT 1 /* a  \n   b\t\n\n*/ FROM t", "SELECT 1/* a\n   b\n\n*/\nFROM t"}});
         // A selection that starts inside a comment leaves the lines before the comment's end as they are.
         const SqlDocument inside(language, "/* a\n«    b\n  , c */\nSELECT 1»");

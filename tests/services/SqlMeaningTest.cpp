@@ -87,8 +87,10 @@ TEST(SqlMeaning, TokensThatStoodApartDoNotFuse) {
                                 {"a - -- b\nc", "a- -- b\nc"}});
     expectMinified(SQLServer, {{"0x1F - 2", "0x1F-2"}, {"1 - 2", "1 -2"}});
     expectMinified(MySQL, {{"1e + 5", "1e +5"}, {"@a .b, @ c", "@a .b,@ c"}, {"/*! a / */", "/*! a/ */"}});
-    expectMinified(Snowflake,
-                   {{"a / /* b */ c", "a/ /* b */\nc"}, {"@s/a * b", "@s/a *b"}, {"@s--a\n, b", "@s--a\n,b"}});
+    expectMinified(Snowflake, {{"a / /* b */ c", "a/ /* b */\nc"},
+                               {"@s/a * b", "@s/a *b"},
+                               {"@s--a\n, b", "@s--a\n,b"},
+                               {"PUT file:///a.csv , @s", "PUT file:///a.csv ,@s"}});
     expectBeautified(SQLite, {{"[a] ]", "[a] ]"}});
     expectMinified(Oracle, {{"&a. b", "&a. b"}});
     expectBeautified(MySQL, {{"a $b$ c", "a $b$ c"}, {"t COUNT (a)", "t COUNT (a)"}});
@@ -286,7 +288,9 @@ TEST(SqlMeaning, CaseSensitiveNamesKeepTheirCase) {
                  "DROP VIEW user, data; USE event; GRANT SELECT ON data TO user"},
                 {"with data as (select 1 from (host, t)) select 1 with rollup",
                  "WITH data AS (SELECT 1 FROM (host, t)) SELECT 1 WITH ROLLUP"},
-                {"select a from t,\n«user where b»", "user WHERE b"}});
+                {"select a from t,\n«user where b»", "user WHERE b"},
+                // A comment that touches a variable's name is no part of the name.
+                {"select @@session# c\n.a, @@session # c\n.a", "SELECT @@SESSION# c\n.a, @@SESSION # c\n.a"}});
     expectUpperCased(
         Oracle, {{"identified by session, t.type, t.doc.type", "IDENTIFIED BY session, t.TYPE, t.doc.type"},
                  {"identified by a replace session, t.doc[0].type", "IDENTIFIED BY a REPLACE session, t.doc[0].type"}});

@@ -78,12 +78,12 @@ public:
             const char c = source.at(position);
             if (Ascii::isSpace(c)) {
                 if (Ascii::isLineEnd(c) && source.isOracleFamily() && endsEmptyLine()) takeEmptyLine();
-                if (Ascii::isLineEnd(c) && !isCopiedExactly(source.kind(position))) line = {};
+                if (Ascii::isLineEnd(c) && (!isCopiedExactly(source.kind(position)) || isInCopiedComment())) line = {};
                 ++position;
                 continue;
             }
             if (line.first == none) line.first = position;
-            if (isComment(source.kind(position))) {
+            if (isComment(source.kind(position)) || isInCopiedComment()) {
                 ++position;
                 continue;
             }
@@ -115,6 +115,8 @@ private:
         /// Rows for the COPY commands that psql sends with this statement, joined to them by "\;".
         size_t inlineDataSets = 0;
     };
+
+    bool isInCopiedComment() const { return (source.marksAt(position) & CopiedComment) != 0; }
 
     std::string_view wordAt(size_t start) const { return source.slice(start, source.wordEnd(start)); }
 
@@ -184,8 +186,14 @@ private:
         source.mark(position, Unindented);
         if (line.first == position) return;
         source.mark(position, StaysUnbroken);
-        // SQL*Plus may then read a statement, which an empty line ends.
-        if (source.isOracleFamily()) statement.hasStarted = true;
+        // SQL*Plus may then read a statement, which an empty line ends, unless a semicolon at the end of the line does.
+        if (source.isOracleFamily()) statement.hasStarted = !endsInSemicolon(position);
+    }
+
+    /// Whether the code on the line at the position ends in a semicolon.
+    bool endsInSemicolon(size_t from) const {
+        const size_t last = source.trimmedEnd(from, source.lineEnd(from));
+        return last > from && source.at(last - 1) == ';' && source.isCode(last - 1);
     }
 
     bool takeCommandLine() {
@@ -244,9 +252,10 @@ private:
         const size_t delimiterAt = source.slice(position, end).find(delimiter);
         if (delimiterAt == none) return takeCommandLine();
         // At the delimiter the client runs the statement itself when it starts with the name of a command. Cut into
-        // lines, its first line would be a command of its own.
+        // lines, its first line would be a command of its own: the delimiter stays where it touches the copy.
         startCommandLine();
         position = source.reclassify(position, position + delimiterAt, verbatim);
+        source.mark(position, Tied);
         return true;
     }
 
@@ -258,6 +267,8 @@ private:
             return true;
         }
         if (!isAmong(command, ".!CPRTdru")) return false;
+        // Where a line break comes to stand before it, it stands in the first column as a command on its own line does.
+        source.mark(position, Unindented);
         if (opensLine) return takeCommandLine();
         copyRestOfLine();
         return true;
@@ -393,10 +404,20 @@ private:
 
         startCommandLine();
         size_t end = source.lineEnd(position);
-        // A hyphen at the end of the line continues the command.
-        while (end < source.end() && source.at(source.trimmedEnd(position, end) - 1) == '-' &&
-               !Ascii::isLineEnd(source.at(end - 1)) && !is(word.substr(0, 3), "REM"))
-            end = source.lineEnd(end + (source.matches(end, "\r\n") ? 2 : 1));
+        // A hyphen at the end of the line continues the command; one that blanks follow does not.
+        while (end < source.end() && source.at(end - 1) == '-' && !is(word.substr(0, 3), "REM")) {
+            const size_t next = end + (source.matches(end, "\r\n") ? 2 : 1);
+            if (source.skipSpaces(next) == source.lineEnd(next)) {
+                // An empty line ends the command, and must stay, or the command would take in the line after it. In a
+                // string, which is copied as it stands, it stays in any case.
+                if (!isCopiedExactly(source.kind(end)))
+                    markAfterEmptyLine(next);
+                else
+                    end = source.lineEnd(next);
+                break;
+            }
+            end = source.lineEnd(next);
+        }
         copyUpTo(end);
         return true;
     }
@@ -416,10 +437,13 @@ private:
     /// it, and reads what follows as a new statement.
     void takeEmptyLine() {
         if (!statement.hasStarted || statement.isBlock) return;
-        size_t next = position;
-        while (next < source.end() && isBlank(source.at(next))) ++next;
-        source.mark(next, AfterEmptyLine);
+        markAfterEmptyLine(position);
         statement = {};
+    }
+
+    void markAfterEmptyLine(size_t from) {
+        while (from < source.end() && isBlank(source.at(from))) ++from;
+        source.mark(from, AfterEmptyLine);
     }
 
     /// sqlite3 takes every line that starts with a dot in the first column for its command, and no other. Anywhere else
@@ -436,8 +460,15 @@ private:
             source.mark(position, StaysUnbroken);
             return false;
         }
+        // The line stays on its own and as it stands, or its blanks would grow, or it would join the line before, each
+        // time that the text is formatted.
+        source.mark(lineStart, NeedsBreak);
+        source.mark(lineStart, Unindented);
+        // Copied, its semicolon is seen no more, and still ends the statement.
+        const bool endsStatement = endsInSemicolon(position);
         position = lineStart;
         copyRestOfLine();
+        if (endsStatement) statement = {};
         return true;
     }
 
@@ -484,6 +515,7 @@ private:
         if (source.at(position) == delimiter.front() && delimiter != ";" && source.matches(position, delimiter)) {
             source.mark(position, Separable);
             for (size_t i = 1; i < delimiter.size(); ++i) source.mark(position + i, Tied);
+            source.addDelimiterAt(position, position + delimiter.size());
             position += delimiter.size();
             source.mark(position, Separable);
             statement = {};
@@ -498,7 +530,11 @@ private:
             const size_t next = source.skipSpaces(position);
             const bool endsLine = next == source.end() || Ascii::isLineEnd(source.at(next));
             source.mark(position, endsLine ? NeedsBreak : StaysUnbroken);
-            if (!endsLine) return true;
+            if (!endsLine) {
+                // Also where nothing came before it: the statement starts with the semicolon.
+                statement.hasStarted = true;
+                return true;
+            }
         }
         if (statement.hasInlineData || statement.inlineDataSets > 0)
             copyInlineData();

@@ -38,9 +38,11 @@ size_t markBlockComment(Source& source, size_t position) {
     // An unclosed comment reads differently without its last blanks: "/*" alone at the end is two operators.
     const bool isUnclosed = end == source.end() && (comment.size() < 4 || !comment.ends_with("*/"));
     if (isUnclosed) return source.reclassify(position, end, verbatim);
-    if ((isExecuted || isHintWithString) && comment.find_first_of("\r\n") != std::string_view::npos)
-        return source.reclassify(position, end, verbatim);
-    return end;
+    if (!(isExecuted || isHintWithString) || comment.find_first_of("\r\n") == std::string_view::npos) return end;
+    // The client still reads a hint for a comment; the server runs what MariaDB's comment holds.
+    if (isHintWithString)
+        for (size_t i = position; i < end; ++i) source.mark(i, CopiedComment);
+    return source.reclassify(position, end, verbatim);
 }
 
 /// A Snowflake stage or file path: @stage/2024-01/a.csv, file:///tmp/a-b.csv.
@@ -49,6 +51,12 @@ size_t markPath(Source& source, size_t position, std::string_view terminators) {
     while (end < source.end() &&
            (isQuoted(source.kind(end)) || (!Ascii::isSpace(source.at(end)) && !isAmong(source.at(end), terminators))))
         ++end;
+    // A sign or a bracket that the layout would bring to touch the path would become part of it.
+    size_t next = end;
+    while (next < source.end() && Ascii::isSpace(source.at(next)) && source.isCode(next)) ++next;
+    const char c = source.at(next);
+    if (next > end && next < source.end() && source.isCode(next) && !Ascii::isWordChar(c) && !isAmong(c, terminators))
+        source.mark(end, NeedsBlank);
     return source.reclassify(position, end, verbatim);
 }
 

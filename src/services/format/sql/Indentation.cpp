@@ -2,6 +2,7 @@
 
 #include "core/TextLimit.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -105,33 +106,34 @@ void Indentation::appendColumns(std::string& text, uint64_t columns) const {
 }
 
 CommentMove::CommentMove(const Indentation& indentation, std::string_view before, std::string_view after,
-                         std::string_view lines)
-    : indentation(indentation), before(before), after(after) {
-    shift = static_cast<int64_t>(indentation.columns(after)) - static_cast<int64_t>(indentation.columns(before));
-    if (shift >= 0) return;
-    uint64_t leftmost = UINT64_MAX;
+                         std::string_view lines) {
+    bool isFirst = true;
     forEachLineOf(lines, [&](std::string_view line) {
-        if (!withoutTrailingBlanks(line).empty())
-            leftmost = std::min(leftmost, indentation.columns(leadingBlanks(line)));
+        if (withoutTrailingBlanks(line).empty()) return;
+        const std::string_view blanks = leadingBlanks(line);
+        if (std::exchange(isFirst, false)) shared = blanks;
+        shared = shared.substr(0, std::ranges::mismatch(shared, blanks).in1 - shared.begin());
     });
-    if (leftmost < static_cast<uint64_t>(-shift)) {
-        shift = -static_cast<int64_t>(leftmost);
-        swapsIndentation = false;
+    if (before == after) {
+        replacement = shared;
+    } else if (shared.starts_with(before)) {
+        replacement.append(after).append(shared.substr(before.size()));
+    } else {
+        // Only the blanks that all the lines share can change, or their layout would hang on the width of a tab.
+        const int64_t column = static_cast<int64_t>(indentation.columns(shared)) +
+                               static_cast<int64_t>(indentation.columns(after)) -
+                               static_cast<int64_t>(indentation.columns(before));
+        indentation.appendColumns(replacement, static_cast<uint64_t>(std::max<int64_t>(column, 0)));
     }
 }
 
 void CommentMove::appendLine(std::string& text, std::string_view line) const {
     if (line.empty()) return;
-    const std::string_view blanks = leadingBlanks(line);
-    if (shift == 0) {
+    if (!line.starts_with(shared)) {
         text += line;
-    } else if (swapsIndentation && blanks.starts_with(before)) {
-        text.append(after).append(line.substr(before.size()));
-    } else {
-        const int64_t column = static_cast<int64_t>(indentation.columns(blanks)) + shift;
-        indentation.appendColumns(text, static_cast<uint64_t>(std::max<int64_t>(column, 0)));
-        text += line.substr(blanks.size());
+        return;
     }
+    text.append(replacement).append(line.substr(shared.size()));
 }
 
 std::string movedComment(const Source& source, const Token& comment, std::string_view lineIndentation,

@@ -27,8 +27,9 @@ private:
 };
 
 /// The lines of a block comment after the one on which it opens, moved by as much as that line moved, so that they
-/// keep their layout: boxes, tables and examples in comments stay as they were drawn. A move to the left stops where
-/// the least indented of them reaches the first column.
+/// keep their layout: boxes, tables and examples in comments stay as they were drawn. Only the blanks that start all
+/// of them change, so that each line keeps its own bytes after those: a move to the left stops where the shared blanks
+/// run out, and lines indented by tabs and by spaces alike stay as they are to one another whatever the tab width.
 class CommentMove {
 public:
     /// `lines` are those of the comment after its first; `before` and `after` the blanks that start its first line.
@@ -39,12 +40,9 @@ public:
     void appendLine(std::string& text, std::string_view line) const;
 
 private:
-    const Indentation& indentation;
-    std::string_view before;
-    std::string after;
-    int64_t shift = 0;
-    /// Whether lines that start with the old indentation get the new one in its place, byte for byte.
-    bool swapsIndentation = true;
+    /// The leading blanks that every line of the comment with more than blanks on it starts with.
+    std::string_view shared;
+    std::string replacement;
 };
 
 /// The whole comment, its lines after the first moved with the line on which it opens, which now starts with

@@ -133,6 +133,16 @@ void Source::addDelimiter(std::string_view delimiter) {
     for (size_t i = 1; i < delimiter.size(); ++i) delimiterPairs.set(pairIndex(delimiter[i - 1], delimiter[i]));
 }
 
+void Source::addDelimiterAt(size_t from, size_t to) {
+    delimiterRanges.emplace_back(from, to);
+}
+
+bool Source::overlapsDelimiter(size_t from, size_t to) const {
+    // The first range that ends after `from`.
+    const auto range = std::ranges::upper_bound(delimiterRanges, from, {}, [](const auto& r) { return r.second; });
+    return range != delimiterRanges.end() && range->first < to;
+}
+
 void Source::upperCase(size_t from, size_t to) {
     requireUnpacked();
     for (size_t position = from; position < to; ++position) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QV::Service::Format::Sql {
@@ -30,6 +31,7 @@ enum Mark : uint8_t {
     StaysUnbroken = 16,  ///< The line does not end here.
     Unindented = 32,     ///< What starts here stands in the first column.
     AfterEmptyLine = 64, ///< An empty line stands before what starts here, or at the end of the text.
+    CopiedComment = 128, ///< The byte belongs to a comment that is copied as it stands.
 };
 
 constexpr bool isComment(QVLexType kind) {
@@ -119,6 +121,10 @@ public:
     /// Records a statement delimiter that the script declares.
     void addDelimiter(std::string_view delimiter);
     bool adjoinInDelimiter(char first, char second) const { return delimiterPairs[pairIndex(first, second)]; }
+    /// Records where the script's own delimiter ends a statement, in the order of the text. The client finds it by its
+    /// bytes, so its letters keep their case.
+    void addDelimiterAt(size_t from, size_t to);
+    bool overlapsDelimiter(size_t from, size_t to) const;
 
     void upperCase(size_t from, size_t to);
 
@@ -161,6 +167,7 @@ private:
     std::array<uint8_t, codeMask + 1> kindCodes{};
     std::vector<std::unique_ptr<uint8_t[]>> markBlocks;
     std::bitset<byteValues * byteValues> delimiterPairs;
+    std::vector<std::pair<size_t, size_t>> delimiterRanges;
     /// The caller's string, while the source holds its bytes or is to give it the result.
     std::string* caller;
     bool holdsCallersBytes = false;

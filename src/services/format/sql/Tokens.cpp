@@ -41,6 +41,8 @@ const CallableKinds& callableKinds(QVLanguage language) {
     }
 }
 
+constexpr std::string_view singleByteTokens = ";,[]{}";
+
 /// The end of the token at `start`, blanks included.
 size_t readToken(const Source& source, size_t start) {
     const QVLexType kind = source.kind(start);
@@ -54,11 +56,12 @@ size_t readToken(const Source& source, size_t start) {
     }
     // The lexers give no kind to a character beyond ASCII, so it goes with the code before it.
     const bool isCode = !isComment(kind);
-    // A semicolon is a token of its own, so that what comes to touch it does not move the end of a clause. SQL
-    // Server's operators have the default kind, as white space has: a blank parts them, wherever a line ends.
-    if (isCode && isAmong(source.at(start), ";,")) return end;
+    // A semicolon is a token of its own, so that what comes to touch it does not move the end of a clause, and so are
+    // a comma and a bracket, which count in a bracket group. SQL Server's operators have the default kind, as white
+    // space has: a blank parts them, wherever a line ends.
+    if (isCode && isAmong(source.at(start), singleByteTokens)) return end;
     const auto continues = [&](size_t position) {
-        if (source.at(position - 1) == '\n' || (isCode && isAmong(source.at(position), ";,"))) return false;
+        if (source.at(position - 1) == '\n' || (isCode && isAmong(source.at(position), singleByteTokens))) return false;
         if (kind == QVLexType::Default && isBlank(source.at(position)) != isBlank(source.at(position - 1)))
             return false;
         return source.kind(position) == kind ||
@@ -82,8 +85,12 @@ bool continuesName(const Source& source, size_t position) {
 bool isLooseMember(const Source& source, const Tokens& tokens, Word word) {
     if (tokens.size() < 2) return false;
     const Token& qualifier = tokens[tokens.size() - 2];
-    // Variables, database links and paths into documents have rules of their own.
+    // Variables, database links and paths into documents have rules of their own, and so has a cast's type, also
+    // where a blank parts it from its "::", as the layout may.
     if (qualifier.isPartOfName || (qualifier.begin > 0 && isAmong(source.at(qualifier.begin - 1), ".:@"))) return false;
+    size_t before = qualifier.begin;
+    while (before > 0 && isBlank(source.at(before - 1)) && source.isCode(before - 1)) --before;
+    if (before > 1 && source.matches(before - 2, "::") && source.isCode(before - 1)) return false;
     const bool isName = qualifier.kind == QVLexType::Identifier || qualifier.kind == QVLexType::QuotedIdentifier;
     // For MySQL a reserved word on either side of a dot is a name only while the three touch.
     constexpr WordSet unreserved{"BEGIN", "END", "UNTIL", "VALUE"};
@@ -147,7 +154,8 @@ bool mayStartWithinKind(const Source& source, size_t position, QVLexType kind) {
     // A line comment's token ends with its line, and the next may start with blanks that are trimmed off.
     if (isComment(kind)) return previous == '\n';
     if (isBlank(current)) return false;
-    return kind == QVLexType::Parenthesis || isBlank(previous) || isAmong(current, ";,") || isAmong(previous, ";,");
+    return kind == QVLexType::Parenthesis || isBlank(previous) || isAmong(current, singleByteTokens) ||
+           isAmong(previous, singleByteTokens);
 }
 
 /// A close upper bound. A vector left to grow would for a moment need three times the memory of its tokens.
@@ -159,8 +167,10 @@ size_t maxTokenCount(const Source& source, size_t from) {
         const char previous = source.at(position - 1);
         const char current = source.at(position);
         // Most bytes go on a word. Tested without a look-up, as this runs for every byte.
-        const auto isSeparator = [](char c) { return c == ';' || c == ','; };
-        const bool goesOnWord = !isBlank(previous) && !isSeparator(previous) && !isSeparator(current);
+        const auto isSingle = [](char c) {
+            return c == ';' || c == ',' || c == '[' || c == ']' || c == '{' || c == '}';
+        };
+        const bool goesOnWord = !isBlank(previous) && !isSingle(previous) && !isSingle(current);
         if (kind != previousKind)
             count += static_cast<size_t>(!isBlank(current) || kind == verbatim);
         else if (!goesOnWord || kind == QVLexType::Parenthesis)

@@ -69,7 +69,9 @@ bool namesVariable(const Source& source, const Token& token) {
     size_t start = token.begin;
     while (start > 0 && source.at(start - 1) == (source.isOracleFamily() ? ':' : '@')) --start;
     const bool followsAccount = start > 0 && (source.isNameByte(start - 1) || isQuoted(source.kind(start - 1)));
-    return start < token.begin && !followsAccount && !source.isNameByte(token.end);
+    // A comment that touches the name, MySQL's "#" for one, is no part of it.
+    const bool continues = source.isNameByte(token.end) && source.isCode(token.end);
+    return start < token.begin && !followsAccount && !continues;
 }
 
 /// Goes by the lexer's kind, which a keyword keeps even when its token counts as a function.
@@ -91,7 +93,8 @@ void upperCaseKeywords(Source& source, const Tokens& tokens) {
     for (auto token = codeFrom(tokens.begin()); token != tokens.end();) {
         const auto next = codeFrom(token + 1);
         const bool isName = names.contains(*previous, *token, next != tokens.end() ? *next : none);
-        if (!isName && isWholeKeyword(source, *token)) source.upperCase(token->begin, token->end);
+        if (!isName && isWholeKeyword(source, *token) && !source.overlapsDelimiter(token->begin, token->end))
+            source.upperCase(token->begin, token->end);
         previous = &*token;
         token = next;
     }
