@@ -21,6 +21,19 @@ class Editor : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(host.reports, IsEmpty()); }
 
+    /// What a save of the editor writes.
+    std::string savedText() {
+        QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
+        std::string error(80, '\0');
+        EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
+        qv_fileSaverFinish(editor, saver);
+        std::ifstream file("compared.sql", std::ios::binary);
+        std::string written(std::istreambuf_iterator<char>(file), {});
+        file.close();
+        DeleteFileW(L"compared.sql");
+        return written;
+    }
+
     std::pair<int64_t, int64_t> selection() const {
         return {qv_controllerGetSelectionNStart(editor, 0), qv_controllerGetSelectionNEnd(editor, 0)};
     }
@@ -161,14 +174,7 @@ TEST_F(Editor, AComparisonsLeadingLineReachesNoFileNoUndoStepAndNoModifiedState)
     EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
     EXPECT_EQ(editor.window.send(SCI_CANUNDO), 0);
 
-    QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
-    std::string error(80, '\0');
-    EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
-    qv_fileSaverFinish(editor, saver);
-    std::ifstream file("compared.sql", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text);
-    file.close();
-    DeleteFileW(L"compared.sql");
+    EXPECT_EQ(savedText(), text);
 
     // Searching, replacing and formatting keep to the user's text too, and their steps undo as usual.
     qv_controllerGotoPos(editor, 0);
@@ -211,17 +217,6 @@ TEST_F(Editor, AnEditThatTakesTheLeadingLineWithItGivesItBackAsTheComparisonsOnU
     const std::string text = editor.text();
     const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
     QVColorMap* colors = qv_colorMapCreate();
-    const auto saved = [&] {
-        QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
-        std::string error(80, '\0');
-        EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
-        qv_fileSaverFinish(editor, saver);
-        std::ifstream file("compared.sql", std::ios::binary);
-        std::string written(std::istreambuf_iterator<char>(file), {});
-        file.close();
-        DeleteFileW(L"compared.sql");
-        return written;
-    };
     struct Case {
         const char* name;
         std::function<void()> edit;
@@ -261,7 +256,7 @@ TEST_F(Editor, AnEditThatTakesTheLeadingLineWithItGivesItBackAsTheComparisonsOnU
         ASSERT_EQ(editor.text(), "\n" + text);
         c.edit();
         EXPECT_EQ(editor.text(), c.edited);
-        EXPECT_EQ(saved(), c.edited);
+        EXPECT_EQ(savedText(), c.edited);
 
         // Undone, the edit gives the line back as the comparison's, which no file, step or modified state holds.
         const auto undoAll = [&] {
@@ -272,7 +267,7 @@ TEST_F(Editor, AnEditThatTakesTheLeadingLineWithItGivesItBackAsTheComparisonsOnU
         };
         undoAll();
         EXPECT_EQ(editor.text(), "\n" + text);
-        EXPECT_EQ(saved(), text);
+        EXPECT_EQ(savedText(), text);
         // Drawn as before the edit: the lines below the leading line are numbered from 1 again.
         std::string number(8, '\0');
         number.resize(editor.window.send(SCI_MARGINGETTEXT, 2, number.data()));
@@ -294,7 +289,7 @@ TEST_F(Editor, AnEditThatTakesTheLeadingLineWithItGivesItBackAsTheComparisonsOnU
         c.edit();
         qv_textComparatorClearDifferences(editor, other);
         EXPECT_EQ(editor.text(), c.edited);
-        EXPECT_EQ(saved(), c.edited);
+        EXPECT_EQ(savedText(), c.edited);
         undoAll();
         EXPECT_EQ(editor.text(), text);
         EXPECT_EQ(editor.window.send(SCI_GETMODIFY), 0);
@@ -310,21 +305,10 @@ TEST_F(Editor, LinesWrittenAboveTheLeadingLineLeaveItOutOfTheFileAndOfAHistoryTh
     const std::string text = editor.text();
     const HostedEditor other{QV_LANGUAGE_MYSQL, "-- a first line\n" + text};
     QVColorMap* colors = qv_colorMapCreate();
-    const auto saved = [&] {
-        QVFile* saver = qv_fileSaverCreate(editor, L"compared.sql");
-        std::string error(80, '\0');
-        EXPECT_TRUE(qv_fileSaverSave(editor, saver, error.data(), 80)) << error;
-        qv_fileSaverFinish(editor, saver);
-        std::ifstream file("compared.sql", std::ios::binary);
-        std::string written(std::istreambuf_iterator<char>(file), {});
-        file.close();
-        DeleteFileW(L"compared.sql");
-        return written;
-    };
     qv_textComparatorCompare(editor, other, colors);
     ASSERT_EQ(editor.text(), "\n" + text);
     qv_controllerInsertText(editor, 0, "-- x\n");
-    EXPECT_EQ(saved(), "-- x\n" + text);
+    EXPECT_EQ(savedText(), "-- x\n" + text);
 
     // The history now begins with the line below the one written above it.
     qv_controllerEmptyUndoBuffer(editor);
