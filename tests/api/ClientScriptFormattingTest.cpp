@@ -137,6 +137,9 @@ TEST(ClientScriptFormatting, SqlPlusEndsAStatementOnlyAtASemicolonThatEndsItsLin
         // next line may be a command.
         expectEachCommandMeets({language, "/* c */ @a.sql;\n!set x=1\nSELECT 1 FROM dual;", {"\n!set x=1\n"}});
         expectEachCommandMeets({language, "/* c */ SHOW ERRORS;\nset x 1\nSELECT 1 FROM dual;", {"\nset x 1\n"}});
+        // Only the words that start a statement make it a block; a semicolon that ends a line of another still ends it.
+        expectEachCommandMeets(
+            {language, "CREATE--c\nCREATE OR REPLACE PROCEDURE p IS\nBEGIN\n  x('a');\nEND;\n/", {");\n"}});
     }
 }
 

@@ -585,7 +585,9 @@ private:
         if (!is(statement.verb, "CREATE")) return;
         const std::string_view previous = statement.previousWord;
         if (statement.mayNameUnit && isOneOf(word, storedUnits)) statement.isBlock = true;
-        statement.mayNameUnit = statement.mayNameUnit && (isOneOf(word, createModifiers) || is(word, "OR"));
+        // CREATE itself only as the verb: a second one names no unit.
+        const bool isModifier = is(word, "CREATE") ? previous.empty() : isOneOf(word, createModifiers);
+        statement.mayNameUnit = statement.mayNameUnit && (isModifier || is(word, "OR"));
         if ((is(previous, "JAVA") && is(word, "SOURCE")) || (is(previous, "LANGUAGE") && is(word, "JAVASCRIPT")) ||
             (is(word, "WRAPPED") && statement.isBlock && isLastOnLine(position)))
             copyForeignSource();
